@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the player was about to do when a login became necessary.
+enum class FacebookActionAfterLogin { None, ShowScores, InviteFriends, ShareScreenshot };
