@@ -1,0 +1,66 @@
+#pragma once
+
+#include "upgrade/DailyScoreData.h"
+#include "utils/ConfigurableObject.h"
+
+#include <string>
+#include <vector>
+
+/// A finished run's score, and the player's best at that time.
+struct BotResult {
+    int score = 0;
+    int best = 0;
+
+    bool operator==(const BotResult&) const = default;
+};
+
+/// The game's saved state: integers and strings by key. Each value is stored with a salted digest, and one whose
+/// digest does not match reads as the caller's default, so editing the file by hand changes nothing.
+class SaveManager : public ConfigurableObject {
+public:
+    static inline SaveManager* instance = nullptr;
+
+    SaveManager();
+    ~SaveManager() override;
+
+    void saveInt(const std::string& key, int value);
+    void saveString(const std::string& key, const std::string& value);
+    [[nodiscard]] int getInt(const std::string& key, int defaultValue = 0) const;
+    [[nodiscard]] std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
+    /// Adds to a saved counter that starts at 0, and returns the new count.
+    int increment(const std::string& key, int amount = 1);
+    /// Writes everything to disk; nothing above does.
+    void flush();
+
+    [[nodiscard]] bool isBloodyHurtsEnabled() const;
+    [[nodiscard]] bool canWatchVideo() const;
+    void onVideoWatched();
+    [[nodiscard]] bool hasAds() const { return false; }
+    void addGameLaunch();
+
+    /// The player's scores of the last 24 hours, oldest first. Call saveDailyScores() after adding one.
+    std::vector<DailyScoreData> dailyScores;
+    void removeOldScores();
+    void saveDailyScores();
+    void loadDailyScores();
+    /// -1 when there is no score today.
+    [[nodiscard]] int getBestDailyScore();
+    [[nodiscard]] SheepId getBestDailySheep();
+
+    /// Records a result among the last ten, which the simulated friends follow.
+    void saveBotResult(int score);
+    [[nodiscard]] std::vector<BotResult> getBotResults() const;
+
+    /// For each launch count of the configuration's login reminders, whether that reminder has been shown.
+    [[nodiscard]] const std::vector<bool>& getFacebookRequestsShown() const { return m_facebookRequestsShown; }
+    void onFacebookRequestShown(int launchCount);
+    void saveFacebookRequests();
+    void loadFacebookRequests();
+
+    void onConfigChanged() override;
+
+private:
+    [[nodiscard]] const DailyScoreData* findBestDailyScore();
+
+    std::vector<bool> m_facebookRequestsShown;
+};
