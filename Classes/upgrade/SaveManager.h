@@ -1,7 +1,8 @@
 #pragma once
 
-#include "upgrade/DailyScoreData.h"
+#include "social/DailyScoreData.h"
 #include "utils/ConfigurableObject.h"
+#include "utils/SheepId.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,5 @@ public:
     void onConfigChanged() override;
 
 private:
-    [[nodiscard]] const DailyScoreData* findBestDailyScore();
-
     std::vector<bool> m_facebookRequestsShown;
 };
