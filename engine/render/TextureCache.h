@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Textures by the name under which they were loaded or stored.
+class TextureCache {
+public:
+    /// The cached texture, or the file's, found through the search paths. Null when it is missing or no picture.
+    Texture* load(std::string_view file);
+    /// Null when nothing is cached under the key.
+    [[nodiscard]] Texture* find(std::string_view key) const;
+    void add(std::string_view key, Texture* texture);
+    void remove(std::string_view key);
+    /// Drops the textures that only the cache still holds.
+    void removeUnused();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+};
+
+} // namespace engine

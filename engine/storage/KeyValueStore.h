@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Integers and strings by key, kept in one file in the given folder. A flush is atomic and durable and keeps the
+/// previous good file, to which a damaged one falls back.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(const std::filesystem::path& folder);
+    /// Flushes.
+    ~KeyValueStore();
+
+    [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const;
+    [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+
+    /// Writes nothing when nothing has changed. A failure is logged and leaves the old file.
+    bool flush();
+
+private:
+    std::filesystem::path m_file;
+    std::map<std::string, std::string, std::less<>> m_values;
+    bool m_changed = false;
+};
+
+} // namespace engine
