@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/gui/shop/BaseLine.h"
-#include "objects/character/SheepId.h"
+#include "utils/SheepId.h"
 
 class SheepLineSlot;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/gui/shop/BaseLineSlot.h"
-#include "objects/character/SheepId.h"
+#include "utils/SheepId.h"
 
 class AnimatedNode;
 class TintAnimatedNode;

@@ -2,8 +2,8 @@
 
 #include "display/gui/GameScene.h"
 #include "display/gui/shop/ItemRules.h"
-#include "objects/character/SheepId.h"
 #include "utils/ConfigurableObject.h"
+#include "utils/SheepId.h"
 
 #include <array>
 #include <deque>
