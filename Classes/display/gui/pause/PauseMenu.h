@@ -1,0 +1,38 @@
+#pragma once
+
+#include "display/gui/GameScene.h"
+
+namespace engine {
+class Label;
+}
+
+/// Freezes the run, and hands it back only after a 3-2-1 countdown, so that the player's finger is ready. Whatever
+/// else interrupts a run shows this screen and calls startCount() for the countdown alone.
+class PauseMenu final : public GameScene {
+public:
+    PauseMenu();
+
+    void show() override;
+    void update(float dt) override;
+    void onBackPress(engine::Key key, engine::Event& event) override;
+
+    void resumeCallback();
+    void startCount();
+    void restartCallback();
+    void loadMenuCallback();
+
+private:
+    void buildPanel();
+    void beginCounting();
+    void showCountText();
+    void resumeRun();
+
+    engine::Label* m_countLabel = nullptr;
+    engine::Node* m_dimmer = nullptr;
+    engine::Node* m_panel = nullptr;
+    bool m_counting = false;
+    float m_countdown = 0.f;
+    float m_savedSlowMoFactor = 1.f;
+    float m_dimmerAlpha = 1.f;
+    float m_panelY = 0.f;
+};

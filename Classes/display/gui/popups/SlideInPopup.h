@@ -1,0 +1,44 @@
+#pragma once
+
+#include "display/gui/popups/Popup.h"
+#include "engine/input/Menu.h"
+
+#include <string_view>
+
+namespace engine {
+class Label;
+}
+
+/// A panel that drops in over a dimmed screen and slides away when closed.
+/// Subclasses fill panel(); the motion ignores the game's slow motion.
+class SlideInPopup : public Popup {
+public:
+    void show() override;
+    void onBackPress(engine::Key key, engine::Event& event) override;
+    virtual void close();
+    void notNow() { close(); }
+
+protected:
+    /// The framed board behind the contents.
+    struct Board {
+        float margin = 0.f; ///< How much narrower than the screen it is.
+        float height = 0.f;
+        float y = -40.f;
+        float restHeight = 0.5f; ///< Where the popup comes to rest, as a share of the screen's height.
+    };
+
+    SlideInPopup(const std::string& name, int layer, const Board& board);
+
+    [[nodiscard]] engine::Menu* buttons() const { return m_buttons; }
+    /// Centred text in the plain font of that size index.
+    engine::Label* addText(std::string_view text, int fontSize, float scale, engine::Vec2 position);
+    engine::MenuItem* addButton(engine::MenuItem* button, engine::Vec2 position, float scale);
+    /// The usual wide button with a white caption.
+    engine::MenuItem* addChoice(std::string_view caption, float y, float scale, engine::MenuItem::Callback action);
+    void addCloseCross(engine::Vec2 position);
+    void reportOpening(const std::string& name, const std::string& category, const std::string& action) const;
+
+private:
+    engine::Menu* m_buttons = nullptr;
+    float m_restHeight;
+};
