@@ -79,7 +79,6 @@ private:
     void notifyListeners();
 
     ConfigValues m_values;
-    JsonValue m_document;
     std::map<std::string, std::string> m_countries;
     std::vector<ConfigurableObject*> m_listeners;
     std::unique_ptr<ConfigDownload> m_download;

@@ -5,6 +5,7 @@
 #include "utils/MinMaxData.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,10 +43,17 @@ struct ShopConfig {
     int shopItemPrice = 0;
     int videoButtonReward = 0;
     std::vector<int> shieldPrices;
-    std::vector<int> revivePrices; ///< Never empty.
+    std::vector<int> revivePrices;                                   ///< Never empty.
+    std::map<std::string, std::vector<int>, std::less<>> characters; ///< By name; the first number is the price.
+};
+
+struct AchievementConfig {
+    int toAchieve = 0;
+    int reward = 0;
 };
 
 struct AchievementsConfig {
+    std::map<std::string, AchievementConfig, std::less<>> byId;
     std::vector<int> achievementRewards; ///< Crystals, by the achievement's level.
 };
 
