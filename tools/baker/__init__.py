@@ -1,0 +1,1 @@
+"""The asset baker. assets/README.md describes the formats that it reads."""

@@ -1,0 +1,1 @@
+"""From keyframe scripts to the animation and hurt descriptions."""

@@ -1,0 +1,1 @@
+"""Pictures of the sources, for the people who edit them."""
