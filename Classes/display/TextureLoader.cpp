@@ -1,0 +1,296 @@
+#include "display/TextureLoader.h"
+
+#include "AppScene.h"
+#include "display/CachedShader.h"
+#include "display/ColorCorrection.h"
+#include "display/gui/MenuManager.h"
+#include "display/gui/loading/LoadingMenu.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+#include "upgrade/SaveManager.h"
+#include "utils/GameConfig.h"
+#include "utils/GameUtils.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+constexpr CachedShader COLOR_SHADER{TextureLoader::DISPLACEMENT_SHADER_NAME, "displacement.fsh"};
+
+constexpr int UNCOLORED_ATLAS_COUNT = 10;
+constexpr int STAGES_PER_ATLAS = 2;
+/// A season stays for this many reloads, and after that with this chance.
+constexpr int RELOADS_IN_ONE_SEASON = 2;
+constexpr float CHANCE_TO_STAY = 0.3f;
+
+/// An atlas that exists once for every season, and the part of a preset that colours it.
+struct SeasonalAtlas {
+    const char* baseName;
+    ColorLayerPreset ColorLevelPreset::*colors;
+
+    std::string fileName(int season, const char* extension) const
+    {
+        return baseName + std::to_string(season + 1) + extension;
+    }
+};
+
+constexpr std::array SEASONAL_ATLASES = {
+    SeasonalAtlas{"Sprites_Menu", &ColorLevelPreset::main},
+    SeasonalAtlas{"Sprites_GradientMenu", &ColorLevelPreset::mainGradient},
+    SeasonalAtlas{"Sprites_Game", &ColorLevelPreset::game},
+    SeasonalAtlas{"Sprites_GradientGame", &ColorLevelPreset::gameGradient},
+};
+
+/// Calls `action` with the property list and the picture of each atlas of each season.
+template <typename Action>
+void forAllSeasonalFiles(Action action)
+{
+    for (const SeasonalAtlas& atlas : SEASONAL_ATLASES) {
+        for (int season = 0; season < SEASON_COUNT; ++season)
+            action(atlas.fileName(season, ".plist"), atlas.fileName(season, ".png"));
+    }
+}
+
+void unloadSeasonalAtlases()
+{
+    forAllSeasonalFiles([](const std::string& plistFile, const std::string& textureFile) {
+        spriteFrames().removeAtlas(plistFile);
+        textures().remove(plistFile);
+        textures().remove(textureFile);
+    });
+}
+
+void loadUncoloredAtlases()
+{
+    for (int n = 0; n < UNCOLORED_ATLAS_COUNT; ++n) {
+        const std::string plistFile = "Sprites_NoColor" + std::to_string(n) + ".plist";
+        if (files().exists(plistFile))
+            spriteFrames().addAtlas(plistFile);
+    }
+}
+
+/// A season and the index of one of its presets.
+struct Skin {
+    Season season;
+    int preset;
+
+    bool operator==(const Skin&) const = default;
+};
+
+Season drawSeason()
+{
+    return static_cast<Season>(GameUtils::drawModulo(SEASON_COUNT));
+}
+
+Skin chooseFirstSkin()
+{
+    return {SaveManager::instance->getInt("launches", 0) == 0 ? Season::Usual : drawSeason(), 0};
+}
+
+Skin chooseNextSkin(Skin current)
+{
+    const int location = COLOR_SHADER.find()->getUniformLocation("shadowsShift");
+    const bool canRecolor = location >= 0;
+    engine::log("UNIFORM %d %d", location, canRecolor);
+
+    if (!canRecolor || TextureLoader::sameZoneCount < RELOADS_IN_ONE_SEASON || GameUtils::random() <= CHANCE_TO_STAY) {
+        ++TextureLoader::sameZoneCount;
+        return current;
+    }
+
+    TextureLoader::sameZoneCount = 0;
+    Season season = drawSeason();
+    while (season == current.season)
+        season = drawSeason();
+    return {season, GameUtils::drawModulo(std::ssize(GameConfig::getInstance()->colorPresets(season)))};
+}
+
+/// None before the screens have been built.
+LoadingMenu* loadingMenu()
+{
+    return MenuManager::instance ? MenuManager::instance->loadingMenu : nullptr;
+}
+
+} // namespace
+
+void TextureLoader::resetHistory()
+{
+    currentPreset = -1;
+    lastPreset.reset();
+    loadingTime = 0;
+    sameZoneCount = 0;
+}
+
+void TextureLoader::initShader()
+{
+    if (COLOR_SHADER.find())
+        return;
+    engine::log("uniform create shader");
+    COLOR_SHADER.create(reloadShader);
+    engine::log("uniform create shader end");
+}
+
+void TextureLoader::reloadShader()
+{
+    engine::log("uniform reload shader");
+    COLOR_SHADER.reload();
+    engine::log("uniform reload shader end");
+}
+
+int TextureLoader::getActiveTextureCount()
+{
+    int count = 0;
+    forAllSeasonalFiles([&](const std::string& plistFile, const std::string& textureFile) {
+        if (textures().find(plistFile) || textures().find(textureFile))
+            ++count;
+    });
+    return count;
+}
+
+TextureLoader::TextureLoader() : m_colorSprite(Sprite::create())
+{
+    engine::log("texture loader created");
+    initShader();
+    m_colorSprite->setAnchorPoint({0, 0});
+    m_colorSprite->setProgram(COLOR_SHADER.find());
+
+    const bool firstLoad = currentPreset < 0;
+    const Skin previous{AppScene::instance->getSeason(), currentPreset};
+    const Skin skin = firstLoad ? chooseFirstSkin() : chooseNextSkin(previous);
+    AppScene::instance->setSeason(skin.season);
+    currentPreset = skin.preset;
+    engine::log("CHANGE SKIN %d %d", seasonIndex(skin.season), skin.preset);
+
+    if (firstLoad)
+        loadUncoloredAtlases();
+
+    // A configuration that arrived since the preset was chosen may have fewer of them; the old colours then stay.
+    const std::vector<ColorLevelPreset>& presets = GameConfig::getInstance()->colorPresets(skin.season);
+    if (const int id = GameConfig::getPresetId(skin.preset); id < std::ssize(presets))
+        lastPreset = presets[id];
+
+    if (skin == previous) {
+        m_complete = true;
+    } else {
+        listAtlases(skin.season, lastPreset.value());
+        if (!firstLoad && loadingMenu())
+            MenuManager::instance->show(loadingMenu());
+    }
+    ++loadingTime;
+    engine::log("texture loader creation ended");
+}
+
+TextureLoader::~TextureLoader() = default;
+
+void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset)
+{
+    for (const SeasonalAtlas& seasonal : SEASONAL_ATLASES) {
+        Atlas& atlas = m_atlases.emplace_back(Atlas{.colors = preset.*seasonal.colors});
+        atlas.colors.enabled = atlas.colors.enabled && preset.colored;
+
+        const std::string plistFile = seasonal.fileName(seasonIndex(season), ".plist");
+        if (files().exists(plistFile)) {
+            atlas.plistFile = plistFile;
+            atlas.textureFile = SpriteFrameCache::textureFileOf(plistFile);
+        }
+    }
+    GameUtils::shuffle(m_atlases);
+}
+
+void TextureLoader::update(float /*dt*/)
+{
+    if (m_complete)
+        return;
+    if (m_waitFrames > 0) {
+        --m_waitFrames;
+        return;
+    }
+
+    if (m_index < 0) {
+        unloadSeasonalAtlases();
+        loadNextTexture();
+    }
+    if (m_state == State::TextureLoaded)
+        processTexture();
+    else if (m_state == State::RenderDone)
+        takeResults();
+}
+
+void TextureLoader::loadNextTexture()
+{
+    if (++m_index == std::ssize(m_atlases)) {
+        onComplete();
+        return;
+    }
+    const std::string& textureFile = m_atlases[m_index].textureFile;
+    m_source = textureFile.empty() ? nullptr : textures().load(textureFile);
+    m_state = State::TextureLoaded;
+    countStage();
+}
+
+void TextureLoader::processTexture()
+{
+    if (!m_source || !m_atlases[m_index].colors.enabled) {
+        finishAtlas(m_source.get());
+        return;
+    }
+    m_colorSprite->setTexture(m_source.get());
+    m_target = RenderTexture::create(m_colorSprite->getContentSize(), m_source->getPixelSize());
+    m_state = State::ReadyToRender;
+}
+
+void TextureLoader::visit(Renderer& renderer, const DrawState& /*parent*/)
+{
+    if (m_state != State::ReadyToRender)
+        return;
+
+    m_state = State::RenderQueued;
+    renderer.addCustomCommand([colors = m_atlases[m_index].colors] { setColorUniforms(*COLOR_SHADER.find(), colors); });
+    m_target->capture({m_colorSprite.get()});
+    renderer.addCustomCommand(lifetime().guard([this] { m_state = State::RenderDone; }));
+}
+
+void TextureLoader::takeResults()
+{
+    const Atlas& atlas = m_atlases[m_index];
+    const Ref<Texture> recolored = m_target->getTexture();
+    m_target.reset();
+    textures().add(atlas.plistFile, recolored.get());
+
+    // The source is as large as its copy, so it goes before the next one is loaded.
+    textures().remove(atlas.textureFile);
+    m_colorSprite->setTexture(nullptr);
+    check(m_source->getReferenceCount() == 1);
+    finishAtlas(recolored.get());
+}
+
+void TextureLoader::finishAtlas(Texture* texture)
+{
+    if (texture)
+        spriteFrames().addAtlas(m_atlases[m_index].plistFile, texture);
+    m_source.reset();
+    countStage();
+    loadNextTexture();
+}
+
+void TextureLoader::countStage()
+{
+    ++m_stagesDone;
+    if (LoadingMenu* menu = loadingMenu(); menu && menu->getIsActive())
+        menu->setProgress(static_cast<float>(m_stagesDone) / static_cast<float>(m_atlases.size() * STAGES_PER_ATLAS));
+}
+
+void TextureLoader::onComplete()
+{
+    m_state = State::Idle;
+    m_complete = true;
+}
