@@ -87,6 +87,7 @@ public:
 private:
     void draw(Drawing drawing);
     void handleWindowEvents();
+    void followWindowSize();
 
     EngineSettings m_settings;
     std::unique_ptr<Services> m_services;

@@ -18,6 +18,7 @@ public:
     /// Runs the work on the main thread after the next updates. Safe on any thread.
     void post(std::function<void()> work);
     void runPostedWork();
+    void dropPostedWork() { takePostedWork(); }
 
 private:
     friend class Node;
@@ -30,6 +31,7 @@ private:
     void schedule(Node& node, int priority);
     void unschedule(const Node& node);
     void admitNewcomers();
+    std::vector<std::function<void()>> takePostedWork();
 
     std::vector<Entry> m_entries;
     std::vector<Entry> m_newcomers;

@@ -59,7 +59,7 @@ protected:
 
 private:
     bool beginPress(const Touch& touch);
-    void endPress();
+    void endPress(const Touch& touch);
     void press(MenuItem* item);
     [[nodiscard]] MenuItem* itemAt(Vec2 location) const;
 

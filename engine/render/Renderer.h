@@ -19,6 +19,9 @@ struct Vertex {
     Color color; ///< Premultiplied.
 };
 
+/// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
 /// Something to draw on: the window or a texture.
 struct Surface {
     Ref<RenderTarget> target; ///< Null is the window.
@@ -75,15 +78,17 @@ private:
     struct OpenSurface {
         Surface surface;
         bool seen;
+        bool stencilCleared = false;
         int clipDepth = 0;
     };
 
+    Batch& batchFor(const Material& material);
     void setStencil(StencilMode mode, int depth);
-    void noteCurrentSurface();
+    void resumeTopSurface();
     void runQueue();
 
     std::unique_ptr<Device> m_device;
-    std::vector<Vertex> m_vertices;
+    std::vector<Quad> m_quads;
     std::vector<std::variant<Batch, std::function<void()>>> m_queue;
     std::vector<OpenSurface> m_surfaces;
     Size m_bounds;

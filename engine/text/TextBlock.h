@@ -29,6 +29,9 @@ struct TextStyle {
     float maxLineWidth = 0; ///< 0 never wraps.
 };
 
+/// The share of a line's spare room that lies to its left.
+[[nodiscard]] float shareLeftOf(TextAlign align);
+
 /// Text broken into lines and ready to draw: the part that labels and rich texts share.
 /// The layout is in design units and the same on every screen; glyphs are rasterised for the size at which they appear.
 class TextBlock {
@@ -48,7 +51,7 @@ public:
     void draw(Renderer& renderer, const DrawState& state, Color fill, Color outline);
 
 private:
-    void rasterize(float pixelsPerUnit);
+    void rasterize(float density);
 
     std::vector<Glyph> m_glyphs;
     Size m_size;

@@ -1,0 +1,139 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Device.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+Renderer::Renderer() : m_device(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::addQuad(const Material& material, const Patch& patch, const Transform& transform, Color color)
+{
+    if (!m_seen || color.a == 0 || patch.rect.isEmpty())
+        return;
+
+    const Vec2 corner = transform.apply(patch.rect.origin());
+    const Vec2 across = Vec2{transform.a, transform.b} * patch.rect.width;
+    const Vec2 up = Vec2{transform.c, transform.d} * patch.rect.height;
+
+    // Twice the centre's distance from the surface's centre, against the two extents together.
+    const Vec2 apart = corner * 2 + across + up - Vec2{m_bounds.width, m_bounds.height};
+    const bool overlaps = std::abs(apart.x) < m_bounds.width + std::abs(across.x) + std::abs(up.x) &&
+                          std::abs(apart.y) < m_bounds.height + std::abs(across.y) + std::abs(up.y);
+    if (!overlaps)
+        return;
+
+    ++batchFor(material).quadCount;
+    if (color.a != 255)
+        color = color.premultiplied();
+    const Vec2 low = patch.uvBottomLeft;
+    const Vec2 high = patch.uvTopRight;
+    m_quads.push_back({{{corner, low, color},
+                        {corner + across, {high.x, low.y}, color},
+                        {corner + up, {low.x, high.y}, color},
+                        {corner + across + up, high, color}}});
+}
+
+Renderer::Batch& Renderer::batchFor(const Material& material)
+{
+    Batch* last = m_queue.empty() ? nullptr : std::get_if<Batch>(&m_queue.back());
+    if (last && last->material == material && last->quadCount < Device::MAX_QUADS_PER_DRAW)
+        return *last;
+    return std::get<Batch>(m_queue.emplace_back(Batch{material, m_quads.size(), 0}));
+}
+
+void Renderer::addCustomCommand(std::function<void()> command)
+{
+    m_queue.emplace_back(std::move(command));
+    if (m_surfaces.empty())
+        runQueue();
+}
+
+void Renderer::beginSurface(const Surface& surface, Color background)
+{
+    m_surfaces.push_back({surface, true});
+    resumeTopSurface();
+    addCustomCommand([background] { Device::clear(background); });
+}
+
+void Renderer::beginUnseenSurface()
+{
+    m_surfaces.push_back({{}, false});
+    resumeTopSurface();
+}
+
+void Renderer::endSurface()
+{
+    m_surfaces.pop_back();
+    resumeTopSurface();
+    if (m_surfaces.empty())
+        runQueue();
+}
+
+void Renderer::resumeTopSurface()
+{
+    m_seen = !m_surfaces.empty() && m_surfaces.back().seen;
+    if (!m_seen)
+        return;
+    const OpenSurface& top = m_surfaces.back();
+    m_bounds = top.surface.size;
+    addCustomCommand([this, surface = top.surface] { m_device->bind(surface); });
+    setStencil(StencilMode::Clip, top.clipDepth);
+}
+
+void Renderer::clip(const std::function<void()>& drawShape, const std::function<void()>& drawContent)
+{
+    if (!m_seen) {
+        drawContent();
+        return;
+    }
+    if (!std::exchange(m_surfaces.back().stencilCleared, true))
+        addCustomCommand([target = m_surfaces.back().surface.target] { Device::clearStencil(target.get()); });
+
+    const int outer = m_surfaces.back().clipDepth++;
+    setStencil(StencilMode::Mark, outer);
+    drawShape();
+    setStencil(StencilMode::Clip, outer + 1);
+    drawContent();
+    setStencil(StencilMode::Erase, outer + 1);
+    drawShape();
+    setStencil(StencilMode::Clip, outer);
+    m_surfaces.back().clipDepth = outer;
+}
+
+void Renderer::setStencil(StencilMode mode, int depth)
+{
+    addCustomCommand([=] { Device::setStencil(mode, depth); });
+}
+
+float Renderer::getPixelsPerUnit() const
+{
+    return m_seen ? static_cast<float>(m_surfaces.back().surface.viewport.width) / m_bounds.width : 1;
+}
+
+void Renderer::runQueue()
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (!m_quads.empty())
+        m_device->upload(m_quads);
+
+    for (const auto& command : m_queue) {
+        if (const Batch* batch = std::get_if<Batch>(&command)) {
+            m_device->drawQuads(batch->material, batch->firstQuad, batch->quadCount);
+            ++m_stats.drawCalls;
+        } else {
+            std::get<std::function<void()>>(command)();
+        }
+    }
+
+    m_stats.quads += static_cast<int>(m_quads.size());
+    m_queue.clear();
+    m_quads.clear();
+    m_stats.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace engine
