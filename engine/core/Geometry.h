@@ -62,6 +62,7 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    [[nodiscard]] constexpr Size toSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     bool operator==(const PixelSize&) const = default;
 };
 

@@ -4,20 +4,11 @@
 
 namespace engine {
 
-namespace {
-
-Size toSize(PixelSize pixels)
-{
-    return {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-}
-
-} // namespace
-
-View::View(PixelSize frameSize) : m_frameSize(frameSize), m_size(toSize(frameSize)) {}
+View::View(PixelSize frameSize) : m_frameSize(frameSize), m_size(frameSize.toSize()) {}
 
 void View::setFixedDesignWidth(float designWidth)
 {
-    const Size frame = toSize(m_frameSize);
+    const Size frame = m_frameSize.toSize();
     m_size = {designWidth, designWidth * frame.height / frame.width};
 }
 
@@ -28,7 +19,7 @@ void View::setFrameSize(PixelSize frameSize)
 
 float View::getPixelsPerUnit() const
 {
-    const Size frame = toSize(m_frameSize);
+    const Size frame = m_frameSize.toSize();
     return std::min(frame.width / m_size.width, frame.height / m_size.height);
 }
 

@@ -14,14 +14,13 @@ Vec2 remap(Vec2 point, const Rect& from, const Rect& to)
 
 } // namespace
 
-SpriteFrame::SpriteFrame(std::string name, Texture* texture, PixelRect pixels, Size size, Rect stored)
+SpriteFrame::SpriteFrame(std::string name, Texture* texture, Rect pixels, Size size, Rect stored)
     : m_name(std::move(name)), m_texture(texture), m_size(size)
 {
-    const auto uvAt = [whole = texture->getPixelSize()](int x, int y) {
-        return Vec2{static_cast<float>(x) / static_cast<float>(whole.width),
-                    static_cast<float>(y) / static_cast<float>(whole.height)};
-    };
-    m_patch = {stored, uvAt(pixels.x, pixels.y + pixels.height), uvAt(pixels.x + pixels.width, pixels.y)};
+    const Size whole = texture->getPixelSize().toSize();
+    m_patch = {stored,
+               {pixels.x / whole.width, (pixels.y + pixels.height) / whole.height},
+               {pixels.right() / whole.width, pixels.y / whole.height}};
 }
 
 SpriteFrame::SpriteFrame(Texture* texture, Size size)

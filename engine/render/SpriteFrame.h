@@ -10,7 +10,8 @@ namespace engine {
 class SpriteFrame : public RefCounted {
 public:
     /// `size` is the whole picture in design units and `stored` the part of it that `pixels` holds.
-    SpriteFrame(std::string name, Texture* texture, PixelRect pixels, Size size, Rect stored);
+    /// Those are counted from the texture's top-left corner and may end in a fraction of a pixel.
+    SpriteFrame(std::string name, Texture* texture, Rect pixels, Size size, Rect stored);
     /// A whole texture.
     SpriteFrame(Texture* texture, Size size);
 

@@ -29,7 +29,7 @@ Ref<SpriteFrame> makeFrame(const std::string& name, const Value& entry, Texture*
     const float pixelsPerUnit = view().getContentScaleFactor() * entry["density"].asFloat(1);
     const auto units = [&](std::string_view key) { return entry[key].asFloat() / pixelsPerUnit; };
 
-    const PixelRect pixels{entry["x"].asInt(), entry["y"].asInt(), entry["width"].asInt(), entry["height"].asInt()};
+    const Rect pixels{entry["x"].asFloat(), entry["y"].asFloat(), entry["width"].asFloat(), entry["height"].asFloat()};
     const Size size{units("sourceWidth"), units("sourceHeight")};
     const Rect stored{units("offsetX"), size.height - units("offsetY") - units("height"), units("width"),
                       units("height")};

@@ -50,11 +50,8 @@ std::string_view Sprite::getFrameName() const
 void Sprite::setTexture(Texture* texture)
 {
     Ref<SpriteFrame> frame;
-    if (texture) {
-        const auto [width, height] = texture->getPixelSize();
-        const Size pixels{static_cast<float>(width), static_cast<float>(height)};
-        frame = Ref<SpriteFrame>::make(texture, pixels / view().getContentScaleFactor());
-    }
+    if (texture)
+        frame = Ref<SpriteFrame>::make(texture, texture->getPixelSize().toSize() / view().getContentScaleFactor());
     setSpriteFrame(frame.get());
 }
 

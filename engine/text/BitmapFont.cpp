@@ -25,10 +25,8 @@ public:
         return number;
     }
 
-    [[nodiscard]] float units(const std::string& key) const
-    {
-        return static_cast<float>(number(key)) / view().getContentScaleFactor();
-    }
+    [[nodiscard]] float pixels(const std::string& key) const { return static_cast<float>(number(key)); }
+    [[nodiscard]] float units(const std::string& key) const { return pixels(key) / view().getContentScaleFactor(); }
 
     [[nodiscard]] std::string_view quoted(const std::string& key) const
     {
@@ -69,7 +67,7 @@ BitmapFont::BitmapFont(std::string_view description)
 
 void BitmapFont::addGlyph(const Line& line, Texture* page, float base)
 {
-    const PixelRect pixels{line.number("x"), line.number("y"), line.number("width"), line.number("height")};
+    const Rect pixels{line.pixels("x"), line.pixels("y"), line.pixels("width"), line.pixels("height")};
     const Rect placement{line.units("xoffset"), base - line.units("yoffset") - line.units("height"),
                          line.units("width"), line.units("height")};
     Glyph& glyph = m_glyphs[line.number("id")];

@@ -20,8 +20,11 @@ GlyphPicture GlyphAtlas::add(const Image& image, const Rect& placement)
         return {};
 
     Shelf& shelf = shelfFor(image.getSize());
-    const PixelRect pixels{std::exchange(shelf.usedWidth, shelf.usedWidth + width), shelf.top, width, height};
-    shelf.page->write(pixels.x, pixels.y, image);
+    const int left = std::exchange(shelf.usedWidth, shelf.usedWidth + width);
+    shelf.page->write(left, shelf.top, image);
+
+    const Size size = image.getSize().toSize();
+    const Rect pixels{static_cast<float>(left), static_cast<float>(shelf.top), size.width, size.height};
     return {{.texture = shelf.page}, SpriteFrame({}, shelf.page.get(), pixels, placement.size(), placement).getPatch()};
 }
 
