@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/audio/Mixer.h"
+
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,23 +16,34 @@ class Files;
 class Audio {
 public:
     /// Names one playing of a sound. Ids are never reused, so a finished one is simply ignored.
-    using Id = int;
+    using Id = Mixer::Id;
     static constexpr Id NO_SOUND = -1;
 
     explicit Audio(const Files& files);
     ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
 
-    /// A missing file is reported and gives NO_SOUND.
+    /// A missing or unreadable file is reported and gives NO_SOUND.
     Id play(std::string_view file, bool loop = false, float volume = 1);
-    void stop(Id id);
-    void setVolume(Id id, float volume);
-    void seek(Id id, float seconds);
-    void pauseAll();
-    void resumeAll();
+    void stop(Id id) { m_mixer.stop(id); }
+    void setVolume(Id id, float volume) { m_mixer.setVolume(id, volume); }
+    void seek(Id id, float seconds) { m_mixer.seek(id, seconds); }
+    /// Holds the sounds that are playing; those started afterwards play as usual.
+    void pauseAll() { m_mixer.setAllPaused(true); }
+    void resumeAll() { m_mixer.setAllPaused(false); }
+
+    /// The files that are audible now, oldest first.
+    [[nodiscard]] std::vector<std::string> getPlayingFiles() const { return m_mixer.getPlayingFiles(); }
 
 private:
-    struct Mixer;
-    std::unique_ptr<Mixer> m_mixer;
+    [[nodiscard]] std::shared_ptr<const Sound> load(std::string_view file);
+
+    const Files& m_files;
+    Mixer m_mixer;
+    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> m_effects;
+    Id m_nextId = 0;
+    bool m_hasDevice = false;
 };
 
 } // namespace engine

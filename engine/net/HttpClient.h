@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
+
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class HttpWorker;
 class Scheduler;
 
 struct HttpRequest {
@@ -29,20 +33,35 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
+    /// A larger answer fails.
+    static constexpr std::size_t MAX_BODY_BYTES = 8UL * 1024 * 1024;
+
     explicit HttpClient(Scheduler& scheduler);
     /// Abandons the requests under way without waiting for them.
     ~HttpClient();
 
     /// The callback may be empty.
     void get(HttpRequest request, Callback callback);
-    /// Holds for the requests made from now on.
-    void setReadTimeout(std::chrono::milliseconds timeout);
+    /// How long a whole answer may take. Holds for the requests made from now on.
+    void setReadTimeout(std::chrono::milliseconds timeout) { m_readTimeout = timeout; }
     /// The requests whose callbacks have not run yet.
-    [[nodiscard]] int getPendingCount() const;
+    [[nodiscard]] int getPendingCount() const { return static_cast<int>(m_pending.size()); }
 
 private:
-    struct Worker;
-    std::unique_ptr<Worker> m_worker;
+    struct Pending {
+        std::string tag;
+        Callback callback;
+    };
+
+    void deliver(int id, HttpResponse response);
+
+    Scheduler& m_scheduler;
+    std::chrono::milliseconds m_readTimeout = std::chrono::seconds(60);
+    /// Callbacks stay here, so that what they hold is only ever touched by the main thread.
+    std::map<int, Pending> m_pending;
+    int m_nextId = 0;
+    Lifetime m_lifetime;
+    std::unique_ptr<HttpWorker> m_worker; ///< Started by the first request that needs the network.
 };
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/storage/StoreFormat.h"
+
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,14 @@ namespace engine {
 /// previous good file, to which a damaged one falls back.
 class KeyValueStore {
 public:
+    static constexpr std::string_view FILE_NAME = "store.txt";
+    static constexpr std::string_view PREVIOUS_FILE_NAME = "store.previous.txt";
+
     explicit KeyValueStore(const std::filesystem::path& folder);
     /// Flushes.
     ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -24,8 +30,11 @@ public:
     bool flush();
 
 private:
+    void keepPreviousFile() const;
+
     std::filesystem::path m_file;
-    std::map<std::string, std::string, std::less<>> m_values;
+    std::filesystem::path m_previousFile;
+    StoreFormat::Entries m_values;
     bool m_changed = false;
 };
 
