@@ -25,11 +25,14 @@ class Output:
     def write(self, name, data):
         self._files[name] = digest(data)
         if self._previous["files"].get(name) != self._files[name] or not (self._folder / name).exists():
-            # Until finish(), the old manifest no longer tells the truth.
-            self._manifest.unlink(missing_ok=True)
+            # Should this bake fail, the next one may trust no file, but must still know them all.
+            self._record(None, dict.fromkeys(self._previous["files"] | self._files))
             write_atomically(self._folder / name, data)
 
     def finish(self, stamp):
         for name in self._previous["files"].keys() - self._files.keys():
             (self._folder / name).unlink(missing_ok=True)
-        write_atomically(self._manifest, json.dumps({"stamp": stamp, "files": self._files}).encode())
+        self._record(stamp, self._files)
+
+    def _record(self, stamp, files):
+        write_atomically(self._manifest, json.dumps({"stamp": stamp, "files": files}).encode())

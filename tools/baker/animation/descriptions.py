@@ -52,7 +52,8 @@ def _layer_element(flat):
     ]
     columns = flat.opacity, flat.matrices[:, 0, 2], flat.matrices[:, 1, 2], *flat.axes()
     frames = [_frame_element(*values) for values in zip(*(column.tolist() for column in columns))]
-    return f"<l name={quoteattr(layer.name)} flashName={quoteattr(layer.flash_name)}{marker}>{''.join(clips + frames)}</l>\n"
+    names = f"name={quoteattr(layer.name)} flashName={quoteattr(layer.flash_name)}"
+    return f"<l {names}{marker}>{''.join(clips + frames)}</l>\n"
 
 
 def animation_xml(name, flat_layers):
@@ -62,9 +63,11 @@ def animation_xml(name, flat_layers):
 
 def _hurt_element(hurt):
     pose = hurt.pose
-    values = {"x": pose["x"] * _FILE_UNITS, "y": pose["y"] * _FILE_UNITS, "r": pose["r"], "sX": pose["sx"], "sY": pose["sy"]}
+    values = {"x": pose["x"] * _FILE_UNITS, "y": pose["y"] * _FILE_UNITS, "r": pose["r"]}
+    values |= {"sX": pose["sx"], "sY": pose["sy"]}
     numbers = "".join(f' {name}="{decimal(value, 3)}"' for name, value in values.items())
-    return f'<d {_clip_attributes(hurt.skin)}{numbers} layer="layer*{2 if hurt.is_bloody else 1}" rating="{hurt.rating}"/>'
+    kind = 2 if hurt.is_bloody else 1
+    return f'<d {_clip_attributes(hurt.skin)}{numbers} layer="layer*{kind}" rating="{hurt.rating}"/>'
 
 
 def hurts_xml(name, parts, content_scale):

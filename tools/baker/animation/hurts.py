@@ -23,7 +23,8 @@ def _hurt(statement, catalogue):
             raise ValueError('this should read "hurt PICTURE [bloody] [behind]"')
         statement.allow(POSE_OPTIONS | SKIN_OPTIONS | {"rating"})
         rating = round(number(options.get("rating", "1")))
-        return Hurt(read_skin(words[1], options, catalogue), read_pose(options), rating, "bloody" in words, "behind" in words)
+        skin = read_skin(words[1], options, catalogue)
+        return Hurt(skin, read_pose(options), rating, "bloody" in words, "behind" in words)
 
 
 def read_hurts(statements, catalogue):

@@ -67,7 +67,8 @@ def _apply_track(statement, span, layers):
             neutral=float(name in _MULTIPLIED), stepped=name == "show",
         ).T  # fmt: skip
         for channel, column in zip(_ADDED.get(name, ()), values):
-            layer.channels[channel][span.frames] += column * span.weights * (-1 if mirrored and channel in _MIRRORED else 1)
+            sign = -1 if mirrored and channel in _MIRRORED else 1
+            layer.channels[channel][span.frames] += column * span.weights * sign
         for channel, column in zip(_MULTIPLIED.get(name, ()), values):
             layer.channels[channel][span.frames] *= 1 + (column - 1) * span.weights
         if name == "show":

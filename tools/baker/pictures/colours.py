@@ -98,7 +98,8 @@ def gradient(paint):
     if match[1] == "linear":
         angle = math.radians(number(stops.pop(0)[0][:-3]) if stops[0][0].endswith("deg") else 90)
         dx, dy = math.cos(angle) / 2, math.sin(angle) / 2
-        element.attributes = dict(zip(("x1", "y1", "x2", "y2"), map(decimal, (0.5 - dx, 0.5 - dy, 0.5 + dx, 0.5 + dy))))
+        ends = {"x1": 0.5 - dx, "y1": 0.5 - dy, "x2": 0.5 + dx, "y2": 0.5 + dy}
+        element.attributes = {name: decimal(value) for name, value in ends.items()}
     for index, (colour, *offset) in enumerate(stops):
         *rgb, opacity = parse(colour)
         stop = {

@@ -11,7 +11,7 @@ from ..cache import digest
 from ..errors import SourceError, blame
 from ..formulas import decimal, number, substitute
 from . import colours
-from .geometry import EXTRA_SHAPES
+from .geometry import EXTRA_SHAPES, checked_length, checked_path
 from .nodes import SHAPES, Node, group
 from .sheets import assign, declarations, is_kept, turns
 
@@ -19,6 +19,7 @@ _DEFINITIONS = set("defs symbol style palette linearGradient radialGradient clip
 _KNOWN = SHAPES | _DEFINITIONS | EXTRA_SHAPES.keys() | {"g", "use", "stop", "tspan"}
 _CONTROLS = {"id", "for", "if", "season", "set", "class", "style"}
 _PAINTS = ("fill", "stroke", "stop-color", "flood-color")
+_LENGTHS = set("x y x1 y1 x2 y2 cx cy r rx ry width height stroke-width opacity".split())
 _INHERITED = ("fill", "stroke", "stroke-width", "font-size")
 _REFERENCE = re.compile(r"url\(#([^)]+)\)")
 _MAX_DEPTH = 60
@@ -146,6 +147,10 @@ class _Expander:
         for name, value in attributes.items():
             if name in _PAINTS:
                 value = colours.resolve(value)
+            elif name in _LENGTHS:
+                value = checked_length(value)
+            elif name == "d":
+                value = checked_path(value)
             if "url(" in value:
                 value = _REFERENCE.sub(lambda match: f"url(#{self._define(match[1], context)})", value)
             attributes[name] = value

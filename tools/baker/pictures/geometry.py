@@ -1,5 +1,6 @@
 """Transforms, and the shapes that sheets have beyond SVG's own."""
 
+import functools
 import math
 import re
 
@@ -8,6 +9,10 @@ import cairo
 from ..formulas import decimal, number, numbers
 
 _STEP = re.compile(r"(\w+)\s*\(([^)]*)\)")
+_PATH_NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:e[-+]?\d+)?")
+_PATH_COMMAND = re.compile(r"([MLHVCSQTAZ])([^MLHVCSQTAZ]*)", re.IGNORECASE)
+# An arc's flags may be written without blanks, so its numbers can't be counted.
+_PATH_ARITY = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 1}
 
 
 def _step_matrix(name, arguments):
@@ -41,6 +46,27 @@ def transform_text(matrix):
 
 def mean_scale(matrix):
     return math.sqrt(abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx))
+
+
+@functools.lru_cache(maxsize=None)
+def checked_path(data):
+    """librsvg draws a faulty path up to the fault and says nothing. "-$x" with a negative x is mended."""
+    data = data.replace("--", " ").strip()
+    if data and data[0] not in "Mm":
+        raise ValueError("a path starts with M")
+    for command, arguments in _PATH_COMMAND.findall(data):
+        rest, count = _PATH_NUMBER.subn("", arguments)
+        arity = _PATH_ARITY.get(command.upper())
+        is_complete = count > 0 and count % arity == 0 if arity else count == 0
+        if not is_complete or rest.replace(",", "").strip():
+            raise ValueError(f'bad path command "{command}{arguments.rstrip()}"')
+    return data
+
+
+def checked_length(text):
+    """A formula is worked out, where librsvg would silently take it for zero."""
+    plain = re.fullmatch(rf"(\s*{_PATH_NUMBER.pattern}(%|px|em)?(\s+|,|$))+", text)
+    return text if plain else decimal(number(text))
 
 
 def _point(point):

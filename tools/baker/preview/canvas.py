@@ -23,9 +23,8 @@ class Sprite:
 
     def box(self, anchor):
         """Left, top, right and bottom of what is not empty, from the anchor."""
-        left, top = (
-            offset / self._scale - share * side for offset, share, side in zip(self._raster.offset, anchor, self.frame.size)
-        )
+        left = self._raster.offset[0] / self._scale - anchor[0] * self.frame.size[0]
+        top = self._raster.offset[1] / self._scale - anchor[1] * self.frame.size[1]
         return left, top, left + self._raster.size[0] / self._scale, top + self._raster.size[1] / self._scale
 
     def draw(self, context, anchor, opacity=1.0):

@@ -16,6 +16,7 @@ from ..formulas import numbers
 from ..pictures.catalogue import Catalogue
 from . import contact_sheet, film_strip
 from .canvas import load_sprites, save_page
+from .memory import print_texture_memory
 
 
 def _parser():
@@ -43,6 +44,7 @@ def _parser():
     film.add_argument("--screen", metavar="WxH", help="show this much, instead of all that moves")
     film.add_argument("--origin", metavar="X,Y", help="the origin, from the screen's top left (default: its centre)")
     commands.add_parser("all", parents=[common], help="every atlas and every animation")
+    commands.add_parser("memory", parents=[common], help="how much texture memory the HD atlases take")
     return parser
 
 
@@ -77,7 +79,10 @@ class _Previewer:
         options = self._options
         path = options.output or project.ROOT / "build" / ("previews" if options.command == "all" else "preview.png")
         if options.command == "sheet":
-            self._sheet(contact_sheet.select_frames(self._catalogue, options.selectors, options.season), path, options.boxes)
+            frames = contact_sheet.select_frames(self._catalogue, options.selectors, options.season)
+            self._sheet(frames, path, options.boxes)
+        elif options.command == "memory":
+            print_texture_memory(self._catalogue, self._cache)
         elif options.command == "film":
             self._film(options, path)
         else:
