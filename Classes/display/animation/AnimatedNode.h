@@ -105,6 +105,8 @@ public:
     void enablePart(LayerId layer) { setPartEnabled(layer, true); }
     void disablePart(LayerId layer) { setPartEnabled(layer, false); }
     [[nodiscard]] bool isPartEnabled(LayerId layer) const;
+    /// The depth at which the part was built.
+    [[nodiscard]] int getPartZOrder(LayerId layer) const { return partOf(layer).zOrder; }
 
     /// Takes the layer's own picture away, or puts it back; what else is in the part stays.
     void disableSprite(LayerId layer);
