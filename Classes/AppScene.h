@@ -10,12 +10,24 @@
 namespace platform {
 struct Services;
 }
+namespace tween {
+class Tweener;
+}
 class AnimationManager;
 class FingerTrail;
+class FontManager;
 class InitialLoadingMenu;
 class LevelScene;
+class MenuManager;
+class PrizeManager;
+class SaveManager;
+class ShakeManager;
+class SocialManager;
+class SoundManager;
 class SpeedGestureRecognizer;
 class TextureLoader;
+class TipsManager;
+class UpgradeManager;
 struct TapGesture;
 
 /// The one scene that the engine ever runs. It owns the managers, and its update is the game's main loop: the level,
@@ -50,7 +62,7 @@ public:
     // Runs
     void loadLevel();
     void loadMainMenuFromResult();
-    [[nodiscard]] LevelScene* getLevel() const { return m_level; }
+    [[nodiscard]] LevelScene* getLevel() const { return m_level.get(); }
     /// Asks for the atlases to be loaded again as soon as the level is gone.
     void changeColors() { m_colorChangePending = true; }
     [[nodiscard]] int getRunsStarted() const { return m_runsStarted; }
@@ -87,14 +99,13 @@ public:
     void checkSpeedGesture();
 
 private:
-    struct Managers;
-
+    void createManagers(const platform::Services& services);
     void initTextures();
     void onTexturesLoaded();
     void setLoadingSprite();
     void removeLoadingSprite();
     void initGame();
-    void createInput();
+    void createTouchInput();
     void showScreenAfterReload();
 
     void countTime(float dt);
@@ -106,10 +117,22 @@ private:
     bool onTouchBegan(const engine::Touch& touch);
     void onTap(const TapGesture& tap);
 
-    std::unique_ptr<Managers> m_managers;
+    // In the order in which they are made. Each may use those before it for as long as it lives.
+    std::unique_ptr<FontManager> m_fonts;
+    std::unique_ptr<SaveManager> m_saves;
+    std::unique_ptr<SoundManager> m_sound;
+    std::unique_ptr<UpgradeManager> m_wallets;
+    std::unique_ptr<SocialManager> m_social;
+    std::unique_ptr<PrizeManager> m_prizes;
+    std::unique_ptr<AnimationManager> m_animations;
+    std::unique_ptr<tween::Tweener> m_tweener;
+    std::unique_ptr<MenuManager> m_menus;
+    std::unique_ptr<TipsManager> m_tips;
+    std::unique_ptr<ShakeManager> m_shake;
+
     engine::Ref<TextureLoader> m_loader;
     engine::Ref<InitialLoadingMenu> m_splash;
-    LevelScene* m_level = nullptr;
+    engine::Ref<LevelScene> m_level;
     FingerTrail* m_fingerTrail = nullptr;
     SpeedGestureRecognizer* m_speedRecognizer = nullptr;
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class KeyValueStore;
+}
+
 /// A finished run's score, and the player's best at that time.
 struct BotResult {
     int score = 0;
@@ -32,6 +36,10 @@ public:
     int increment(const std::string& key, int amount = 1);
     /// Writes everything to disk; nothing above does.
     void flush();
+
+    /// Puts a value and its digest into any store.
+    static void write(engine::KeyValueStore& store, const std::string& key, int value);
+    static void write(engine::KeyValueStore& store, const std::string& key, const std::string& value);
 
     [[nodiscard]] bool isBloodyHurtsEnabled() const;
     [[nodiscard]] bool canWatchVideo() const;

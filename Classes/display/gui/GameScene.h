@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool getIsActive() const { return m_active; }
     [[nodiscard]] bool getIsNotActive() const { return !m_active; }
     [[nodiscard]] bool isDestroying() const { return m_destroying; }
-    [[nodiscard]] bool isUpdating() const { return m_updating; }
+    [[nodiscard]] bool isUpdating() const { return m_updating || m_walkingObjects; }
     /// Real seconds since show().
     [[nodiscard]] float getShownTime() const { return m_shownTime; }
     /// How often it has been shown since the app started.
@@ -107,6 +107,8 @@ protected:
 
 private:
     bool adoptObject(std::unique_ptr<GameObject> object);
+    void admitPendingObjects();
+    void stopAnimations();
     void updateLoginButton();
 
     std::string m_name;
@@ -114,6 +116,7 @@ private:
     bool m_active = false;
     bool m_destroying = false;
     bool m_updating = false;
+    bool m_walkingObjects = false;
     bool m_startAnimations = false;
     float m_shownTime = 0.f;
     int m_showCount = 0;
