@@ -281,7 +281,7 @@ int UpgradeManager::getOverallSwipesAmount() const
 
 float UpgradeManager::getPlayTime() const
 {
-    return static_cast<float>(saves().getInt("time")) + (LevelScene::instance ? LevelScene::instance->runTime : 0.f);
+    return static_cast<float>(saves().getInt("time")) + (LevelScene::instance ? LevelScene::instance->realTime : 0.f);
 }
 
 int UpgradeManager::getLaunchAmount() const
