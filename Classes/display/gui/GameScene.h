@@ -94,6 +94,9 @@ public:
     void loginOnFacebook(bool pressed = true);
 
 protected:
+    /// Takes effect when the screen is next shown.
+    void setLayer(int layer) { m_layer = layer; }
+
     /// Builds the social network's login button and its badge. The screen adds both, and places the button.
     void createFacebookButton();
     [[nodiscard]] engine::Menu* getLoginButton() const { return m_loginButton.get(); }

@@ -23,7 +23,7 @@ public:
     void show() override;
     void hide() override;
     void update(float dt) override;
-    void onBackPress(engine::KeyCode key) override;
+    void onBackPress(engine::Key key) override;
     void close();
 
     /// Group by group, levels ascending.

@@ -27,7 +27,7 @@ public:
     void hide() override;
     void update(float dt) override;
     /// Does nothing: a chest is left by collecting its prizes.
-    void onBackPress(engine::KeyCode) override {}
+    void onBackPress(engine::Key) override {}
 
     /// Dresses the chest and draws the kinds of its cards.
     void setChestType(ChestType type);

@@ -29,7 +29,7 @@ public:
     void update(float dt) override;
     void changeColors() override;
     void onConfigChanged() override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
 
     // Starting a run.
     void playCallback();

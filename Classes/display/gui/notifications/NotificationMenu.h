@@ -24,7 +24,7 @@ public:
     void show() override;
     void update(float dt) override;
     /// Does nothing: the screen below answers the key.
-    void onBackPress(engine::Key /*key*/, engine::Event& /*event*/) override {}
+    void onBackPress(engine::Key /*key*/) override {}
     void prepareToHide();
     [[nodiscard]] bool isHiding() const { return m_hiding; }
 

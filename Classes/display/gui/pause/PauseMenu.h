@@ -14,7 +14,7 @@ public:
 
     void show() override;
     void update(float dt) override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
 
     void resumeCallback();
     void startCount();

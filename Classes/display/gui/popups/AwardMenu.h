@@ -14,7 +14,7 @@ public:
     /// The amount is kept but not shown: the picture stands for it.
     void initWithData(int amount, const std::string& text);
     [[nodiscard]] int getAmount() const { return m_amount; }
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
 
 private:
     int m_amount = 0;

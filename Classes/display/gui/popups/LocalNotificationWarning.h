@@ -10,7 +10,7 @@ public:
     void show() override;
     void hide() override;
     void prepareToHide() override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
 
 protected:
     void hideCallback() override;

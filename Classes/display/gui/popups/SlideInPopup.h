@@ -14,7 +14,7 @@ class Label;
 class SlideInPopup : public Popup {
 public:
     void show() override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
     virtual void close();
     void notNow() { close(); }
 

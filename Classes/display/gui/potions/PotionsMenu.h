@@ -23,7 +23,7 @@ public:
     void show() override;
     void hide() override;
     void update(float dt) override;
-    void onBackPress(engine::KeyCode key) override;
+    void onBackPress(engine::Key key) override;
 
     [[nodiscard]] PotionIcon* getIcon(PotionType type) const { return m_icons[static_cast<std::size_t>(type)]; }
     [[nodiscard]] const std::array<PotionIcon*, POTION_TYPES.size()>& getIcons() const { return m_icons; }

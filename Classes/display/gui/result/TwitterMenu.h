@@ -18,7 +18,7 @@ public:
     [[nodiscard]] const std::string& getMessage() const;
 
     void show() override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
     void submit();
     void close();
 

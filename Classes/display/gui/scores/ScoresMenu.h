@@ -26,11 +26,12 @@ public:
     void show() override;
     void hide() override;
     void update(float dt) override;
-    void onBackPress(engine::Key key, engine::Event& event) override;
+    void onBackPress(engine::Key key) override;
 
     /// Makes this a full screen outside a run, and a screen over the level during one.
     void updateSlot();
 
+    void loadFriendsScores() { selectTab(Tab::Friends); }
     /// The list is drawn in the next frame.
     void prepareToRenderScores(const std::vector<ScoreData>& list) { m_pendingList = list; }
     [[nodiscard]] bool isShowingDaily() const { return m_daily; }

@@ -35,7 +35,7 @@ public:
     void show() override;
     void hide() override;
     void update(float dt) override;
-    void onBackPress(engine::KeyCode key) override;
+    void onBackPress(engine::Key key) override;
     /// Unlocks the characters whose level the player has passed.
     void onConfigChanged() override;
 

@@ -30,7 +30,7 @@ public:
     void hide() override;
     void update(float dt) override;
     void onSpeedGesture(const CollectData& data) override;
-    void onBackPress(engine::KeyCode key) override;
+    void onBackPress(engine::Key key) override;
     /// Leaves for the shop when there are new items to see, else for the main menu.
     void close();
 
