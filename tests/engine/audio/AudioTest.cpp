@@ -97,8 +97,10 @@ protected:
             tone[i] = static_cast<std::int16_t>(AMPLITUDE * std::sin(static_cast<double>(i) * std::numbers::pi / 50));
         ASSERT_TRUE(
             writeFileAtomically(path("tone.raw"), {reinterpret_cast<const char*>(tone.data()), tone.size() * 2}));
-        ASSERT_EQ(std::system(("lame --quiet -r -m m '" + path("tone.raw") + "' '" + path("tone.mp3") + "'").c_str()),
-                  0);
+        ASSERT_EQ(
+            std::system(
+                ("lame --quiet -r -m m '" + path("tone.raw") + "' '" + path("tone.mp3") + "' 2>/dev/null").c_str()),
+            0);
         setDiagnostics({.onMissingAsset = [this](auto, auto name) { missing.emplace_back(name); }});
     }
 
