@@ -1,0 +1,73 @@
+// How long the player waits for the atlases: at start-up, and when the season changes between two runs.
+
+#include "AppScene.h"
+#include "GameApplication.h"
+#include "Measuring.h"
+#include "display/TextureLoader.h"
+#include "engine/core/Engine.h"
+#include "tests/support/RecordingPlatform.h"
+#include "tests/support/TemporaryFolder.h"
+
+using engine::Engine;
+
+namespace {
+
+constexpr float FRAME_SECONDS = 1.f / 60;
+constexpr int SEASON_CHANGES = 8;
+
+/// Draws frames until the condition holds. A frame counts as at least as long as the display would make it.
+double millisecondsUntil(const std::function<bool()>& condition)
+{
+    double total = 0;
+    while (!condition())
+        total += std::max(bench::millisecondsOf([] { Engine::current().step(FRAME_SECONDS); }), 1000.0 * FRAME_SECONDS);
+    return total;
+}
+
+bool atlasesAreIn()
+{
+    return std::ranges::none_of(AppScene::instance->getChildren(), [](const auto& child) {
+        const auto* loader = dynamic_cast<const TextureLoader*>(child.get());
+        return loader && !loader->isComplete();
+    });
+}
+
+bool gameGoesOn()
+{
+    return !AppScene::instance->isLoading();
+}
+
+/// Only changes to a recoloured preset count; the others have less to do.
+std::vector<double> timeSeasonChanges()
+{
+    std::vector<double> times;
+    while (std::ssize(times) < SEASON_CHANGES) {
+        const Season before = AppScene::instance->getSeason();
+        AppScene::instance->changeColors();
+        const double time = millisecondsUntil(gameGoesOn);
+        if (AppScene::instance->getSeason() != before && TextureLoader::lastPreset->colored)
+            times.push_back(time);
+    }
+    return times;
+}
+
+} // namespace
+
+int main()
+{
+    bench::runHeadless();
+    const TemporaryFolder data;
+    RecordingPlatform platform;
+    Engine engine({BRACKENFOLD_ASSET_FOLDER, data.path(), engine::PixelSize{640, 960}});
+
+    const double launch = bench::millisecondsOf([&] {
+        engine.launch(
+            std::make_unique<GameApplication>(GameEnvironment{.services = platform.services(), .randomSeed = 1}));
+    });
+    bench::report("startup_load_ms", launch + millisecondsUntil(atlasesAreIn));
+
+    millisecondsUntil(gameGoesOn);
+    const std::vector<double> changes = timeSeasonChanges();
+    bench::report("season_reload_ms", bench::percentile(changes, 50));
+    bench::report("season_reload_worst_ms", bench::percentile(changes, 100));
+}
