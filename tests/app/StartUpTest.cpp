@@ -1,0 +1,126 @@
+#include "AppScene.h"
+#include "LevelScene.h"
+#include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
+#include "engine/core/Files.h"
+#include "engine/core/View.h"
+#include "engine/render/Texture.h"
+#include "objects/character/SheepObject.h"
+#include "support/GameFixture.h"
+#include "upgrade/SaveManager.h"
+#include "upgrade/UpgradeManager.h"
+#include "utils/GameUtils.h"
+
+namespace {
+
+using StartUpTest = GameFixture;
+
+TEST_F(StartUpTest, TheSplashStaysItsTimeAndGivesWayToTheMainMenu)
+{
+    launch();
+    runFor(1.45f);
+    EXPECT_FALSE(AppScene::instance->isGameReady());
+    tap(screenCenter());
+    pressBack();
+    runFor(0.1f);
+
+    ASSERT_TRUE(AppScene::instance->isGameReady());
+    EXPECT_EQ(MenuManager::instance->getCurrentMenu(), MainMenu::instance);
+    EXPECT_EQ(SaveManager::instance->getInt("game_launches"), 1);
+    EXPECT_TRUE(host.java.bookedNotifications.empty());
+    runFor(3);
+    screenshot("first-start");
+}
+
+TEST_F(StartUpTest, TheArtSetNearestTheWindowsWidthIsChosen)
+{
+    struct Case {
+        int width;
+        const char* folder;
+        float contentScale;
+    };
+    for (const auto& [width, folder, contentScale] :
+         {Case{480, "SD/", 0.6f}, Case{576, "SD/", 0.6f}, Case{577, "HD/", 1.2f}}) {
+        windowSize = {width, width * 2};
+        launch();
+        EXPECT_EQ(GameUtils::assetPath, folder) << width;
+        EXPECT_FLOAT_EQ(engine::view().getContentScaleFactor(), contentScale);
+        EXPECT_FLOAT_EQ(GameUtils::CONTENT_RETINA_SCALE_FACTOR, 5.f / 12);
+        EXPECT_FLOAT_EQ(GameUtils::screenHeight, 1280);
+        shutDown();
+    }
+}
+
+TEST_F(StartUpTest, ADataFolderFullOfGarbageStartsLikeAnEmptyOne)
+{
+    boot();
+    UpgradeManager::instance->addExp(500, true);
+    shutDown();
+
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i)
+        garbage += static_cast<char>(i * i % 251);
+    std::vector<std::filesystem::path> files{dataFolder() / "config_web.cfg"};
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        files.push_back(entry.path());
+    for (const auto& file : files)
+        ASSERT_TRUE(engine::writeFileAtomically(file, garbage));
+
+    boot();
+    runFor(1);
+    EXPECT_TRUE(MainMenu::instance->getIsActive());
+    EXPECT_EQ(UpgradeManager::instance->getExp(), 0);
+}
+
+TEST_F(StartUpTest, TheViolenceTipIsDueOnlyAtTheConfiguredLaunches)
+{
+    for (const bool due : {false, true, false}) {
+        restart();
+        EXPECT_EQ(AppScene::instance->needsViolenceTip(), due) << SaveManager::instance->getInt("game_launches");
+    }
+}
+
+TEST_F(StartUpTest, ClosingAtAnyStageFreesEveryTexture)
+{
+    const auto closeAfter = [this](const char* stage) {
+        shutDown();
+        EXPECT_EQ(engine::Texture::getTotalBytes(), 0u) << stage;
+        EXPECT_FALSE(host.analytics.sessionActive) << stage;
+    };
+
+    launch();
+    step(6);
+    closeAfter("the splash");
+
+    boot();
+    AppScene::instance->loadLevel();
+    runFor(1);
+    closeAfter("a run");
+}
+
+TEST_F(StartUpTest, TheSameSeedAndInputGiveTheSameRunInOneProcess)
+{
+    const auto play = [this] {
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directory(dataFolder());
+        presetExperiencedPlayer();
+        setClock(START_TIME);
+        boot();
+        AppScene::instance->loadLevel();
+        std::vector<float> heights;
+        for (int jump = 0; jump < 6; ++jump) {
+            runFor(0.5f);
+            tap(screenCenter());
+            heights.push_back(LevelScene::instance->sheep->y);
+        }
+        shutDown();
+        return heights;
+    };
+
+    const std::vector<float> first = play();
+    EXPECT_EQ(play(), first);
+    ++seed;
+    EXPECT_NE(play(), first);
+}
+
+} // namespace
