@@ -8,7 +8,7 @@
 struct BotState {
     struct BonusToPlayer {
         int value = 0;
-        std::uint64_t time = 0;
+        std::int64_t time = 0;
     };
 
     /// A notification of this friend that the player has not answered yet.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "social/avatars/AvatarFiles.h"
+#include "social/avatars/AvatarLoader.h"
+
+#include <optional>
+
+/// The two avatar loaders, one for leaderboards and one for friends. Each exists only while it has work.
+class AvatarDownloads {
+public:
+    explicit AvatarDownloads(platform::SocialPlugin& network) : m_network(network) {}
+
+    void update();
+    void loadForLeaderboard(const std::vector<std::string>& ids);
+    /// Does nothing while the friends' pictures are being fetched already.
+    void loadForFriends(std::vector<std::string> ids);
+    void onAvatarNameLoaded(const std::string& tag, const std::string& text);
+
+private:
+    platform::SocialPlugin& m_network;
+    std::optional<AvatarLoader> m_leaderboard;
+    std::optional<AvatarLoader> m_friends;
+};
