@@ -6,7 +6,7 @@
 
 /// One score with the time it was made.
 struct DailyScoreData {
-    std::uint64_t time = 0; ///< Seconds since the epoch.
+    std::int64_t time = 0; ///< Seconds since the epoch.
     int score = 0;
     int character = 0;
 

@@ -24,7 +24,7 @@ void showNoInternetNotice()
     const std::int64_t lastShown = SaveManager::instance->getInt("timeSinceNoInternetMenuShow");
     MenuManager* menus = MenuManager::instance;
     if (menus && std::abs(GameUtils::getCurrentTime() - lastShown) > NO_INTERNET_NOTICE_PAUSE_SECONDS)
-        menus->show(menus->noInternetMenu());
+        menus->show(menus->noInternetMenu);
 }
 
 void recordFirstLogin()

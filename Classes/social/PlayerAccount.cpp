@@ -16,7 +16,7 @@ constexpr const char* NEW_PLAYER = "1";
 
 void showLoginAward()
 {
-    AwardMenu* award = MenuManager::instance->awardMenu();
+    AwardMenu* award = MenuManager::instance->awardMenu;
     award->initWithData(0, "You got bonus items for Facebook Login!");
     MenuManager::instance->show(award);
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     void load();
-    void postScore(int score, int newestResult);
+    void postScore(int score);
 
     int m_index;
     std::string m_id;

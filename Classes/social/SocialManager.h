@@ -37,7 +37,7 @@ public:
 
     // The host
     [[nodiscard]] const platform::Services& services() const;
-    [[nodiscard]] bool isStarted() const;
+    [[nodiscard]] bool isStarted() const { return m_started; }
     [[nodiscard]] std::string getCountryCode() const;
     [[nodiscard]] bool hasInternetConnection() const;
     void openMarketUrl();
@@ -114,6 +114,12 @@ private:
     struct Departments;
 
     void initSocialServices();
+    void onAPI(const std::string& tag, const std::string& text);
+    void runAfterLoginAction();
+    void onRegistered();
+    void onInvited();
 
-    std::unique_ptr<Departments> m_departments;
+    std::unique_ptr<Departments> m_own;
+    bool m_started = false;
+    FacebookActionAfterLogin m_afterLogin = FacebookActionAfterLogin::None;
 };

@@ -38,13 +38,16 @@ void AvatarDownloads::loadForLeaderboard(const std::vector<std::string>& ids)
         m_leaderboard.emplace(m_network, ids, LEADERBOARD_PICTURE_SIZE, "");
 }
 
-void AvatarDownloads::loadForFriends(std::vector<std::string> ids)
+void AvatarDownloads::loadForFriends(const std::vector<std::string>& ids)
 {
-    if (m_friends)
+    // The friend list usually arrives while the player's own picture is still on its way.
+    if (m_friends) {
+        m_friends->append(ids);
         return;
+    }
 
     log("create new avatar loader");
-    m_friends.emplace(m_network, std::move(ids), FRIEND_PICTURE_SIZE, AvatarFiles::LARGE_PREFIX);
+    m_friends.emplace(m_network, ids, FRIEND_PICTURE_SIZE, AvatarFiles::LARGE_PREFIX);
     log("loader created!");
 }
 

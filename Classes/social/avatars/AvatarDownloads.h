@@ -12,8 +12,7 @@ public:
 
     void update();
     void loadForLeaderboard(const std::vector<std::string>& ids);
-    /// Does nothing while the friends' pictures are being fetched already.
-    void loadForFriends(std::vector<std::string> ids);
+    void loadForFriends(const std::vector<std::string>& ids);
     void onAvatarNameLoaded(const std::string& tag, const std::string& text);
 
 private:

@@ -7,13 +7,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "social/avatars/AvatarFiles.h"
-#include "social/web/Fields.h"
 #include "upgrade/SaveManager.h"
 #include "utils/GameUtils.h"
 #include "utils/json/JsonConverter.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 using engine::log;
 
@@ -29,8 +27,9 @@ bool isStoredAndFresh(const std::string& fileName)
 {
     if (!engine::files().exists(fileName))
         return false;
-    const std::int64_t stamp = Fields::timeStamp(SaveManager::instance->getString(fileName, "0"));
-    return std::abs(GameUtils::getCurrentTimeMs() - stamp) < MAX_AGE_MS;
+    const std::int64_t stamp = GameUtils::parseInt64(SaveManager::instance->getString(fileName, "0"));
+    const std::int64_t now = GameUtils::getCurrentTimeMs();
+    return stamp > now - MAX_AGE_MS && stamp < now + MAX_AGE_MS;
 }
 
 } // namespace

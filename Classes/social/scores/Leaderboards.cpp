@@ -170,8 +170,8 @@ std::optional<ScoreData> Leaderboards::ownEntry(const std::string& playerId) con
         const int finalScore = result ? result->getFinalScore(true) : 0;
         const int best = save.getInt(BEST_SCORE);
         entry.score = std::max(finalScore, best);
-        entry.characterId = finalScore > best && SheepObject::instance ? SheepObject::instance->getSheepType()
-                                                                       : save.getInt(BEST_CHARACTER);
+        entry.characterId =
+            finalScore > best && SheepObject::instance ? SheepObject::instance->getId() : save.getInt(BEST_CHARACTER);
     } else {
         return std::nullopt;
     }

@@ -44,13 +44,6 @@ std::optional<int> wholeNumber(std::string_view text)
     return number;
 }
 
-std::int64_t timeStamp(std::string_view text)
-{
-    std::int64_t time = 0;
-    std::from_chars(text.data(), text.data() + text.size(), time);
-    return std::max<std::int64_t>(time, 0);
-}
-
 bool isSafeId(std::string_view id)
 {
     return !id.empty() && id.size() <= MAX_ID_LENGTH && std::ranges::all_of(id, isIdCharacter);

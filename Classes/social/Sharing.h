@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "social/MainThread.h"
+
+#include <string>
+
+/// Posts the result photo through the share plug-in or the social network's dialog, and reports how that went.
+class Sharing : private platform::ShareListener {
+public:
+    explicit Sharing(const platform::Services& services);
+    ~Sharing() override;
+
+    void start();
+
+    void postToTwitter(const std::string& text, const std::string& picture);
+    void postToFacebook(const std::string& picture);
+
+    // The outcomes of the social network's dialog.
+    static void onSharedSuccess(const std::string& message);
+    static void onSharedFailed(const std::string& message);
+    static void onSharedCancel();
+
+private:
+    void onShareState(const platform::ShareAnswer& answer) override;
+
+    platform::SharePlugin& m_plugin;
+    platform::SocialPlugin& m_network;
+    bool m_started = false;
+    MainThread m_mainThread;
+};

@@ -1,0 +1,40 @@
+#include "social/bots/BotScoring.h"
+
+#include "utils/config/ConfigValues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace BotScoring {
+
+std::optional<int> baseScore(const BotConfig& config, const std::vector<BotResult>& results, int launches)
+{
+    // A configuration that asks for no results would leave nothing to average.
+    const int count = std::max(config.playerMinScoreAmount, 1);
+    const int available = static_cast<int>(results.size());
+    if (available < count || launches <= config.minLaunchAmount)
+        return std::nullopt;
+
+    const int first = std::max(available - count - std::max(config.resultDelay, 0), 0);
+    const std::span window = std::span(results).subspan(first, count);
+    const int bestThen = window.back().best;
+
+    double sum = 0.0;
+    for (const BotResult& result : window)
+        sum += result.score;
+    if (bestThen > 0 && std::ranges::find(window, bestThen, &BotResult::score) == window.end())
+        return static_cast<int>(std::lround((sum + bestThen) / (count + 1)));
+    return static_cast<int>(std::lround(sum / count));
+}
+
+MinMaxData factorRange(const BotConfig& config, int launches)
+{
+    const float runs = static_cast<float>(launches) - 1.f;
+    const float t =
+        config.endScoreAmount > 0 ? std::clamp(runs / static_cast<float>(config.endScoreAmount), 0.f, 1.f) : 1.f;
+    return {std::lerp(config.startScoreRange.min, config.endScoreRange.min, t),
+            std::lerp(config.startScoreRange.max, config.endScoreRange.max, t)};
+}
+
+} // namespace BotScoring
