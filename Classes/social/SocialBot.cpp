@@ -26,7 +26,7 @@ std::string scoresKey(int index)
 SheepId drawUnlockedCharacter()
 {
     std::vector<SheepId> unlocked;
-    for (SheepId id = 0; id < SheepIds::SELECTABLE_COUNT; ++id) {
+    for (SheepId id = 0; id < SELECTABLE_SHEEP_COUNT; ++id) {
         if (!UpgradeManager::instance->sheepIsLocked(id))
             unlocked.push_back(id);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "social/avatars/AvatarFiles.h"
 
 #include <string>
 
+class Avatar;
 class SocialBot;
 class TintSprite;
 namespace engine {
@@ -14,7 +16,8 @@ class Label;
 /// or, for nobody, a button that invites somebody.
 class FriendIcon : public engine::Node {
 public:
-    static constexpr const char* FRIEND_AVATAR_FILE_PREFIX = "large_";
+    static constexpr const char* FRIEND_AVATAR_FILE_PREFIX = AvatarFiles::LARGE_PREFIX;
+    static constexpr const char* CELL_FRAME = "friends cell.png";
     static constexpr float AVATAR_SIZE = 150.f;
 
     /// A real friend has an id, a simulated one a bot, and an invite cell neither.
@@ -45,6 +48,7 @@ private:
 
     Kind m_cellKind;
     std::string m_id; ///< The friend's or the simulated friend's.
+    Avatar* m_avatar = nullptr;
     TintSprite* m_inviteButton = nullptr;
     engine::Label* m_bonusLabel = nullptr;
     engine::Node* m_onlineMark = nullptr;

@@ -39,9 +39,9 @@ private:
 
     engine::Node* m_dimmer = nullptr;
     engine::Node* m_content = nullptr;
-    engine::Node* m_backButton = nullptr;
+    engine::Node* m_column = nullptr; ///< The background tiles and the cells.
+    engine::Node* m_hint = nullptr;
     engine::Node* m_hintArrow = nullptr;
-    engine::Node* m_hintBubble = nullptr;
     std::vector<FriendIcon*> m_cells;
     std::vector<std::string> m_friendIds; ///< Whom the column was built for.
     float m_panelWidth = 0.f;
@@ -56,5 +56,4 @@ private:
     float m_scrollAtTouchStart = 0.f;
     float m_scrollVelocity = 0.f;
     float m_dragDistance = 0.f;
-    float m_lastStep = 0.f;
 };

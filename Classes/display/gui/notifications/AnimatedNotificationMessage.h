@@ -40,8 +40,6 @@ protected:
     [[nodiscard]] engine::Sprite& hintTab() const { return *m_hintTab; }
 
 private:
-    [[nodiscard]] bool canMoveHint() const;
-
     AnimatedNode* m_animation;
     engine::Sprite* m_hintTab;
     float m_showDelay = -1.f;

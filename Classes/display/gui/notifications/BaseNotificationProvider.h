@@ -78,11 +78,7 @@ public:
     [[nodiscard]] const std::vector<Record>& queue() const { return m_queue; }
     [[nodiscard]] int getQueueSize() const override { return static_cast<int>(m_queue.size()); }
 
-    void shuffleQueue() override
-    {
-        for (int i = 1; i < getQueueSize(); ++i)
-            std::swap(m_queue[i], m_queue[GameUtils::drawModulo(i + 1)]);
-    }
+    void shuffleQueue() override { GameUtils::shuffle(m_queue); }
 
 protected:
     [[nodiscard]] virtual bool hasTheSameInQueue(const Record& record) const

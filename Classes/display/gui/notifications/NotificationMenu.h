@@ -63,7 +63,7 @@ private:
     [[nodiscard]] std::vector<AnimatedNotificationMessage*> banners() const;
     [[nodiscard]] BaseNotificationMessage* messageAt(engine::Vec2 point) const;
     void addProvider(BaseNotificationProvider& provider);
-    void prepareMessages();
+    void prepareMessages(const MessageLayer& layer);
     void updateBackdrop();
     void answer(const SocialNotification& notification, bool like);
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 class AnimatedNode;
-class TintSprite;
+class ScoreTable;
 namespace engine {
 class Label;
 class MenuItem;
@@ -39,11 +39,6 @@ public:
 private:
     enum class Tab { Local, World, Friends };
 
-    struct TabButton {
-        engine::MenuItem* item = nullptr;
-        TintSprite* picture = nullptr;
-    };
-
     void buildScroll();
     void buildButtons();
 
@@ -63,7 +58,7 @@ private:
     AnimatedNode* m_scroll = nullptr;
     engine::Label* m_header = nullptr;
     engine::Label* m_toggleCaption = nullptr;
-    std::array<TabButton, 3> m_tabButtons;
+    std::array<engine::MenuItem*, 3> m_tabButtons{};
     engine::Node* m_spinner = nullptr;
-    engine::Node* m_table = nullptr;
+    ScoreTable* m_table = nullptr;
 };

@@ -1,0 +1,100 @@
+#include "display/gui/scores/ScoreTable.h"
+
+#include "display/FontManager.h"
+#include "display/gui/Avatar.h"
+#include "display/gui/Widgets.h"
+#include "engine/core/Utf8.h"
+#include "objects/character/SheepObject.h"
+#include "utils/GameUtils.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr float TABLE_SCALE = 0.48f;
+constexpr Vec2 FIRST_ROW{28.2f, 162.8f};
+constexpr float ROW_HEIGHT = 47.f;
+constexpr float AVATAR_WIDTH = 44.f;
+constexpr std::size_t MAX_LOGIN_CHARACTERS = 25;
+
+/// A number from the service may name no character.
+std::string characterPicture(int characterId)
+{
+    const std::vector<SheepData>& types = SheepObject::sheepTypes;
+    const bool known = characterId >= 0 && characterId < std::min<int>(SELECTABLE_SHEEP_COUNT, std::ssize(types));
+    return "char_score_" + std::to_string(types[known ? characterId : SheepIds::UsualSheep].pictureNumber) + ".png";
+}
+
+Label* loginLabel(const std::string& login)
+{
+    Label* label = Label::create({"arial.ttf", 40}, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
+    label->setKerning(-3);
+    widgets::place(label, {.scale = {0.645975f, 0.783f}, .position = {78, -2}, .z = 3000});
+    widgets::limitWidth(*label, 256);
+    return label;
+}
+
+Label* numberLabel(int number, float scale, Vec2 position, float maxWidth)
+{
+    Label* label = widgets::bitmapLabel(FontManager::SCORES_BITMAP_FONT, std::to_string(number),
+                                        {.scale = scale, .position = position, .z = 3000});
+    widgets::limitWidth(*label, maxWidth);
+    return label;
+}
+
+} // namespace
+
+void ScoreTable::showRows(std::vector<ScoreData> list)
+{
+    if (list.size() > MAX_ROWS) {
+        const auto player = std::find_if(list.begin() + MAX_ROWS, list.end(), std::mem_fn(&ScoreData::isPlayer));
+        if (player != list.end())
+            list[MAX_ROWS - 1] = *player;
+        list.resize(MAX_ROWS);
+    }
+
+    clear();
+    Node* rows = addChild(widgets::group({.scale = TABLE_SCALE}));
+    Vec2 position = FIRST_ROW;
+    for (const ScoreData& entry : list) {
+        rows->addChild(createRow(entry))->setPosition(position);
+        position.y -= ROW_HEIGHT;
+    }
+}
+
+Node* ScoreTable::createRow(const ScoreData& entry)
+{
+    Node* row = widgets::group();
+    row->addChild(
+        widgets::sprite(entry.isPlayer ? "score position own.png" : "score position.png", {.scale = 1.05f, .z = 1000}));
+    row->addChild(numberLabel(entry.position, 0.9f, {-285, 3}, 44));
+    row->addChild(widgets::sprite(characterPicture(entry.characterId), {.position = {-234, 1}, .z = 2000}));
+    row->addChild(numberLabel(entry.score, 1.f, {-135, 3}, 140));
+    row->addChild(loginLabel(entry.login));
+
+    Avatar* avatar = make<Avatar>(Avatar::SMALL_PLACEHOLDER, AVATAR_WIDTH);
+    avatar->showPicture(entry.avatar);
+    m_avatars.push_back(row->addChild(widgets::place(avatar, {.position = {235, 0}, .z = 2000})));
+    return row;
+}
+
+void ScoreTable::showMessage(const char* text)
+{
+    clear();
+    addChild(widgets::label(
+        text, {.maxWidth = 0.85f * GameUtils::screenWidth * 0.5f * 1.3f, .scale = 0.5f, .position = {0, -10}}));
+}
+
+void ScoreTable::update(float dt)
+{
+    for (Avatar* avatar : m_avatars)
+        avatar->update(dt);
+}
+
+void ScoreTable::clear()
+{
+    m_avatars.clear();
+    removeAllChildren();
+}
