@@ -60,6 +60,13 @@ void stretch(Node& node, Size size)
         node.setScale(size.width / content.width, size.height / content.height);
 }
 
+void limitWidth(Node& node, float width)
+{
+    const float present = node.getContentSize().width * node.getScaleX();
+    if (present > width)
+        node.setScale(node.getScaleX() * width / present, node.getScaleY() * width / present);
+}
+
 void coverScreen(Node& node)
 {
     stretch(node, {GameUtils::screenWidth + 2.f * SCREEN_MARGIN, GameUtils::screenHeight + 2.f * SCREEN_MARGIN});

@@ -79,6 +79,8 @@ T* place(T* node, const Placement& placement)
 
 /// Scales a node so that its content covers exactly this size.
 void stretch(engine::Node& node, engine::Size size);
+/// Scales a node down, keeping its proportions, if it is wider than this in its parent.
+void limitWidth(engine::Node& node, float width);
 /// Centres a node on the screen and stretches it to reach 10 units past every edge.
 void coverScreen(engine::Node& node);
 

@@ -32,6 +32,7 @@ constexpr int ROLL_UP = 26;
 
 constexpr float ACTIVE_TAB_SCALE = 0.78f;
 constexpr float IDLE_TAB_SCALE = 0.624f;
+constexpr float LOGIN_SCALE = 1.3f;
 constexpr float HEADER_SCALE = 0.7f;
 constexpr Color HEADER_OUTLINE{86, 40, 6, 128};
 
@@ -112,8 +113,10 @@ void ScoresMenu::buildButtons()
     createFacebookButton();
     addChild(getLoginButton(), 100);
     addChild(getLoginBadge(), 100);
-    getLoginButton()->setPosition(0.5f * screenWidth + 90, 380);
-    getLoginButton()->setScale(1.3f);
+    getLoginButton()->setAnchorPoint({0, 0});
+    getLoginButton()->setPosition(0.5f * screenWidth, 330);
+    getLoginButton()->setScale(LOGIN_SCALE);
+    getLoginBadge()->setScale(LOGIN_SCALE);
 }
 
 void ScoresMenu::show()
@@ -217,7 +220,7 @@ void ScoresMenu::updateHeadersAndIcons()
 void ScoresMenu::update(float dt)
 {
     GameScene::update(dt);
-    getLoginBadge()->setPosition(getLoginButton()->getPosition() + Vec2{33, -130});
+    getLoginBadge()->setPosition(getLoginButton()->getPosition() + Vec2{123, 0});
     if (m_pendingList)
         renderScores(*std::exchange(m_pendingList, std::nullopt));
 
