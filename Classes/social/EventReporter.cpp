@@ -10,6 +10,8 @@
 #include "utils/GameConfig.h"
 #include "utils/GameUtils.h"
 
+#include <utility>
+
 using engine::log;
 
 namespace {

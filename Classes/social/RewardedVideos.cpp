@@ -13,6 +13,8 @@
 #include "utils/GameConfig.h"
 #include "utils/GameUtils.h"
 
+#include <utility>
+
 using engine::log;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "social/SocialManager.h"
 #include "upgrade/SaveManager.h"
 
+#include <utility>
+
 namespace {
 
 // The country position is for players who have found their feet.

@@ -16,6 +16,7 @@
 #include "utils/ZOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 using GameUtils::screenHeight;
