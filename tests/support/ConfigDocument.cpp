@@ -67,11 +67,13 @@ void ConfigDocument::edit(std::string_view path, std::string_view json)
     if (!old && (json.empty() || !cJSON_IsObject(parent)))
         throw std::invalid_argument("The configuration has no " + std::string(path));
 
-    cJSON_Delete(cJSON_DetachItemViaPointer(parent, old));
-    if (!json.empty() && cJSON_IsArray(parent))
-        cJSON_InsertItemInArray(parent, std::stoi(keys.back()), parse(json).release());
-    else if (!json.empty())
-        cJSON_AddItemToObject(parent, keys.back().c_str(), parse(json).release());
+    if (old && !json.empty() && cJSON_IsArray(parent)) {
+        cJSON_ReplaceItemViaPointer(parent, old, parse(json).release());
+    } else {
+        cJSON_Delete(cJSON_DetachItemViaPointer(parent, old));
+        if (!json.empty())
+            cJSON_AddItemToObject(parent, keys.back().c_str(), parse(json).release());
+    }
 
     const std::unique_ptr<char, decltype(&cJSON_free)> printed(cJSON_PrintUnformatted(root.get()), &cJSON_free);
     m_text = printed.get();
