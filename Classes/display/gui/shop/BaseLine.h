@@ -12,9 +12,10 @@ class BaseLineSlot;
 /// the screen, which selects it. It keeps its slots sorted and lets them glide to new places when the order changes.
 class BaseLine : public engine::Node, public IUpdatable {
 public:
+    static constexpr float REARRANGE_MS = 1000;
+
     static BaseLine* create(LineKind kind, float slotWidth);
     BaseLine(LineKind kind, float slotWidth);
-    ~BaseLine() override;
 
     void update(float dt) override;
 
@@ -53,12 +54,15 @@ public:
 
 protected:
     void addSlot(BaseLineSlot* slot);
-    /// Lays the slots out and lets a drag go until the first slot is `endMargin` from passing the middle.
-    void finishSlots(float endMargin);
+    /// Lays the slots out and sets how far the line can be dragged: its start to `rightMargin` left of the middle of
+    /// the screen, and its end to `leftSlack` beyond the point where the last slot is in the middle.
+    void finishSlots(float rightMargin, float leftSlack);
 
 private:
     void arrangeSlots();
     void glide(float dt);
+    void placeSlots();
+    [[nodiscard]] float scrollThatCentres(const BaseLineSlot* slot) const;
     void scrollTo(float position, float milliseconds);
     void jumpTo(float position);
     [[nodiscard]] BaseLineSlot* findNearestSlot() const;

@@ -10,7 +10,6 @@ class BaseLine;
 class BaseLineSlot : public engine::Node, public IUpdatable {
 public:
     BaseLineSlot(BaseLine* line, LineKind kind, int type);
-    ~BaseLineSlot() override;
 
     void update(float dt) override;
 

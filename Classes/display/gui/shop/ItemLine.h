@@ -10,12 +10,10 @@ class ItemLine final : public BaseLine {
 public:
     static ItemLine* create(LineKind kind);
     explicit ItemLine(LineKind kind);
-    ~ItemLine() override;
 
     void update(float dt) override;
     bool onTouchBegan(engine::Vec2 point) override;
     void onTouchMoved(engine::Vec2 point) override;
-    void onTouchEnded(engine::Vec2 point) override;
     void setSlot(int index, bool instant) override;
 
     /// Null when there is no such item.

@@ -3,7 +3,6 @@
 #include "display/gui/shop/BaseLineSlot.h"
 
 #include <array>
-#include <string>
 
 namespace engine {
 class Label;
@@ -23,9 +22,8 @@ public:
     /// By line (hats, hand-held items), then by item type - 1.
     static const std::array<std::array<SlotTransform, ItemRules::LAST_ITEM>, 2> slotTransofrms;
 
-    static ItemLineSlot* create(BaseLine* line, LineKind kind, const std::string& pictureName, int type);
-    ItemLineSlot(BaseLine* line, LineKind kind, const std::string& pictureName, int type);
-    ~ItemLineSlot() override;
+    static ItemLineSlot* create(BaseLine* line, LineKind kind, int type);
+    ItemLineSlot(BaseLine* line, LineKind kind, int type);
 
     void update(float dt) override;
     void onMenuShow() override;

@@ -20,7 +20,7 @@ public:
     void unlock() override;
     [[nodiscard]] int getPrice() const override;
 
-    [[nodiscard]] SheepId getSheepId() const { return static_cast<SheepId>(getType()); }
+    [[nodiscard]] SheepId getSheepId() const { return getType(); }
     [[nodiscard]] Outfit getOutfit() const { return m_outfit; }
     void setOutfit(Outfit outfit) { m_outfit = outfit; }
     /// Puts an item on, and lets the character react to it.

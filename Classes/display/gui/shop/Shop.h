@@ -7,8 +7,8 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 #include <string>
+#include <vector>
 
 class BaseLine;
 class ChestBar;
@@ -66,13 +66,15 @@ public:
     /// The skin of the item that the shown character wears; -1 for none.
     [[nodiscard]] int getItemSkin(LineKind kind) const;
     /// The name of the body skins that go with a character's outfit, or "-1". Without an id: the shown character's.
-    [[nodiscard]] std::string getSuperComboBySheep(std::optional<SheepId> id = {}) const;
+    [[nodiscard]] std::string getSuperComboBySheep(SheepId id = -1) const;
 
     /// Whether a character's hat and hand-held item match. Without an id: the two items that are shown.
-    [[nodiscard]] bool hasCombo(bool discoveredOnly, std::optional<SheepId> id = {}) const;
+    [[nodiscard]] bool hasCombo(bool discoveredOnly, SheepId id = -1) const;
     /// Whether the shown items match each other and belong to the shown character.
     [[nodiscard]] bool hasSuperCombo() const;
     [[nodiscard]] bool isComboSlots(const ItemLineSlot* hand, const ItemLineSlot* hat, bool discoveredOnly) const;
+    /// A line has selected a slot: looks for a combo, saves and refreshes the captions.
+    void onSelectionChanged();
     /// Marks the shown pair as discovered when it is a combo.
     void updateCombo();
     void updateComboText();
@@ -85,6 +87,8 @@ public:
     [[nodiscard]] ItemLineSlot* getRandomLockedItemToWin(bool hat) const;
     [[nodiscard]] bool hasRecentlyUnlockedItems() const;
     [[nodiscard]] int getUnlockableItemCount() const;
+    /// The selected hat and hand-held item, as far as they can be bought.
+    [[nodiscard]] std::vector<ItemLineSlot*> getShownItemsForSale() const;
 
     /// Starts presenting, one after the other, the items that were unlocked since the last visit.
     void findRecentItemUnlocks();
@@ -101,6 +105,7 @@ private:
     void createLines();
     void createComboDisplay();
     void listenToTouches();
+    void endUnlockPresentation(bool instant);
     void suggestAffordableSheep();
     void handOverChosenSheep();
     [[nodiscard]] ShopRecord record() const;
