@@ -28,7 +28,6 @@ public:
     explicit Achievement(Definition definition);
     Achievement(const Achievement&) = delete;
     Achievement& operator=(const Achievement&) = delete;
-    virtual ~Achievement() = default;
 
     void update(float dt) override;
     virtual void onConfigChanged() { setReward(); }

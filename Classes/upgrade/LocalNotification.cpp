@@ -1,7 +1,7 @@
 #include "upgrade/LocalNotification.h"
 
 #include "engine/core/Log.h"
-#include "platform/JavaBridge.h"
+#include "platform/Services.h"
 #include "social/SocialManager.h"
 
 namespace LocalNotification {

@@ -49,7 +49,7 @@ public:
 private:
     void createGroups();
     void listenToTouches();
-    void removeFlyingCrystals();
+    void setCentredGroup(AchievementGroup* group);
     void report(const char* name, const char* action) const;
 
     void tryPlayAnimations();

@@ -53,5 +53,5 @@ private:
     int m_coins = 0;
     float m_shownProgress = 0;
     float m_flash = 0;
-    float m_sparkleAlpha = 1;
+    float m_sparkleAlpha = 0;
 };

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::vector<ChestCard*> getCards() const;
     [[nodiscard]] bool hasOpeningCard() const;
     [[nodiscard]] bool canOpenCard() const;
-    /// Draws the reward of a card that is being turned, and makes it the current card.
+    /// Makes a card that is being turned the current one, and draws its prize.
     ChestPrize drawPrizeFor(ChestCard& card);
 
     void playWinAnimation(const ChestPrize& prize);
@@ -67,6 +67,7 @@ private:
     void showLight();
     void removeCards();
     void dealCards();
+    void revealCard(ChestCard& card);
     void collectCharacter();
     void updateTimers(float dt);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/Season.h"
+
 /// The kind of a chest, and of each card in it. A character chest holds no cards.
 enum class ChestType { Wooden, Silver, Golden, Character };
 
@@ -42,8 +44,8 @@ struct ChestPrize {
     ChestReward reward = ChestReward::ShieldPotion;
     /// Coins, crystals or seasonal items; 1 for everything else.
     int amount = 1;
-    /// Seasonal items: the index of their season.
-    int season = 0;
+    /// Seasonal items: the season that they belong to.
+    Season season = Season::Egypt;
     /// Hats and hand-held items: the item type.
     int itemType = 0;
 };

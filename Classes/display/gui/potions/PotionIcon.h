@@ -7,7 +7,6 @@
 
 namespace engine {
 class Label;
-class Menu;
 class Sprite;
 } // namespace engine
 class PotionInfoBubble;
@@ -23,7 +22,6 @@ public:
     static TintSprite* getSpriteByType(PotionType type);
 
     explicit PotionIcon(PotionType type);
-    ~PotionIcon() override;
 
     void update(float dt) override;
     void onConfigChanged() override;

@@ -52,6 +52,7 @@ public:
 private:
     void createPanel();
     void placePanel();
+    [[nodiscard]] float parkedX() const;
     [[nodiscard]] bool interruptsRun() const;
     void tryShowCount() const;
     void report(const char* name, const char* action) const;

@@ -16,7 +16,7 @@ public:
 
     /// The managed screens must exist.
     TipsManager();
-    ~TipsManager();
+    ~TipsManager() override;
 
     void update(float dt) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/gui/Fading.h"
 #include "display/gui/GameScene.h"
 #include "display/gui/chest/ChestTypes.h"
 #include "display/gui/wheel/WheelRules.h"
@@ -7,15 +8,18 @@
 #include <array>
 
 namespace engine {
+class MenuItem;
 class Sprite;
 } // namespace engine
 class AlignedIconText;
 class WheelLights;
 class WheelLockScreen;
 class WheelSector;
+enum class Ease;
 
 /// The wheel of fortune. A tap or a swipe spends a token and spins it; it slows down, snaps to the sector under the
 /// arrow and opens the chest screen with that sector's chest. Without tokens an overlay offers ways to get one.
+/// SpinWheel.cpp is the screen; SpinWheelMotion.cpp is the spin itself.
 class SpinWheel final : public GameScene {
 public:
     static constexpr int amountOfSectors = WheelRules::SECTOR_COUNT;
@@ -33,6 +37,8 @@ public:
     void onBackPress(engine::Key key) override;
     /// Leaves for the shop when there are new items to see, else for the main menu.
     void close();
+    /// The same from a button, which does not answer under the notification warning.
+    void onClosePress();
 
     /// +1 is clockwise. Returns false when the wheel cannot turn now.
     bool rotate(int direction);
@@ -62,11 +68,13 @@ public:
 private:
     void createWheel();
     void createControls();
+    void createSwipeHint();
     void updateControls(float dt);
     void updateSwipeHint(float dt);
 
     void onTouchBegan();
     void onTouchEnded();
+    void startMotion(WheelRules::Motion motion, Ease ease, void (SpinWheel::*onEnd)());
     void skipRotation();
     void moveToClosestSector();
     void stopRotation();
@@ -80,7 +88,7 @@ private:
     WheelLockScreen* m_lockScreen = nullptr;
     engine::Node* m_tokenPlate = nullptr;
     AlignedIconText* m_tokenText = nullptr;
-    engine::Node* m_closeButton = nullptr;
+    engine::MenuItem* m_closeButton = nullptr;
     AnimatedNode* m_swipeHint = nullptr;
 
     WheelRules::Motion m_motion;
@@ -96,5 +104,5 @@ private:
     float m_touchTime = 0;
     float m_rotationLock = 0;
     float m_idleTime = 0;
-    float m_closePulseDirection = 2;
+    Swing m_closePulse{0.94575f, 1.00425f};
 };

@@ -1,0 +1,143 @@
+#include "display/gui/tips/TipObject.h"
+
+#include "display/gui/Fading.h"
+#include "display/gui/MenuManager.h"
+#include "display/gui/Widgets.h"
+#include "display/gui/friends/FriendsMenu.h"
+#include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/mainmenu/MainMenuNewButton.h"
+#include "display/gui/potions/PotionsMenu.h"
+#include "display/gui/tips/TipsManager.h"
+#include "display/gui/wheel/SpinWheel.h"
+#include "tween/Animate.h"
+#include "upgrade/UpgradeManager.h"
+
+#include <climits>
+
+using namespace engine;
+
+namespace {
+
+constexpr float FADE_MS = 350;
+
+struct Look {
+    const char* text;
+    Size frame;
+    float arrowRotation;
+    Vec2 arrowPosition;
+    float lineHeight = 54;
+};
+
+/// By TipType.
+constexpr std::array<Look, 4> LOOKS{{
+    {"Swipe to launch\nthe Wheel of Fortune", {475, 160}, -220, {160, 75}, 0},
+    {"Visit shop\nto customize\ncharacters!", {345, 165}, -25, {160, -85}},
+    {"Use potions\nto enchance\nyour characters", {365, 165}, -25, {160, -115}},
+    {"Invite friends\nto compete\nwith them!", {375, 165}, 25, {-160, -115}},
+}};
+
+Node* createBubble(const Look& look)
+{
+    Node* bubble = widgets::group({.z = INT_MAX});
+    bubble->addChild(widgets::panel("9slice black hint.png", look.frame));
+    bubble->addChild(widgets::sprite("hint arrow.png",
+                                     {.scale = 0.8f, .rotation = look.arrowRotation, .position = look.arrowPosition}));
+    bubble->addChild(widgets::label(look.text, {.lineHeight = look.lineHeight, .scale = 0.8f}));
+    bubble->setVisible(false);
+    return bubble;
+}
+
+} // namespace
+
+TipObject::TipObject(TipType type) : m_script(scriptFor(type))
+{
+    m_node = m_script.scene->addChild(createBubble(LOOKS[static_cast<std::size_t>(type)]));
+}
+
+TipObject::~TipObject()
+{
+    m_node->removeFromParent();
+}
+
+TipObject::Script TipObject::scriptFor(TipType type)
+{
+    const MenuManager& menus = *MenuManager::instance;
+    MainMenu* menu = menus.mainMenu;
+    const auto buttonsShown = [menu] { return menu->getButtonsActiveForTips(); };
+    switch (type) {
+    case TipType::Shop:
+        return {menu,        menu->getSideButton(NewButtonType::Shop), {-260, 165},
+                1100,        [menu] { return menu->needShopTip(); },   [menu] { return menu->getIsNotActive(); },
+                buttonsShown};
+    case TipType::Potions:
+        return {menu,
+                menu->getSideButton(NewButtonType::Potions),
+                {-260, 180},
+                1750,
+                [menu] { return menu->needPotionsTip(); },
+                [panel = menus.potionsMenu] { return panel->getIsActive(); },
+                buttonsShown};
+    case TipType::Friends:
+        return {menu,        menu->getFriendsButton(), {274, 190},
+                2100,        needFriendAchievement,    [panel = menus.friendsMenu] { return panel->getIsActive(); },
+                buttonsShown};
+    case TipType::SpinWheel: break;
+    }
+    return {.scene = menus.spinWheel,
+            .offset = widgets::onScreen(0.5f, 0.25f),
+            .showsWhen = SpinWheel::hasTokens,
+            .hidesWhen = [wheel = menus.spinWheel] { return wheel->getIsRotating(); }};
+}
+
+bool TipObject::needFriendAchievement()
+{
+    constexpr float MIN_PLAY_SECONDS = 300;
+    return UpgradeManager::instance->getPlayTime() > MIN_PLAY_SECONDS;
+}
+
+void TipObject::update(float /*dt*/)
+{
+    const Node* anchor = m_script.anchor;
+    const bool inSight = m_state != State::Done && m_script.scene->getIsActive() && m_script.allowed() &&
+                         (!anchor || anchor->isVisible());
+    if (m_state == State::Pending && inSight && !TipsManager::instance->hasActiveTipOnScene(m_script.scene) &&
+        m_script.showsWhen())
+        show();
+
+    showWithAlpha(*m_node, inSight ? m_alpha : 0);
+    m_node->setPosition(m_script.offset +
+                        (anchor ? anchor->getParent()->convertToWorldSpace(anchor->getPosition()) : Vec2{}));
+    if (isActive() && m_script.hidesWhen())
+        hide();
+}
+
+void TipObject::show()
+{
+    m_state = State::Shown;
+    tweener().killTweensOf(this);
+    m_alpha = 0;
+    animate(this, FADE_MS, Ease::QuadInOut).to(m_alpha, 1).after(m_script.delayMs).inRealTime();
+    TipsManager::instance->killShownTips(m_script.scene);
+}
+
+void TipObject::instaShow()
+{
+    if (!isActive())
+        return;
+    tweener().killTweensOf(this);
+    m_alpha = 1;
+}
+
+void TipObject::hide()
+{
+    m_state = State::Hiding;
+    tweener().killTweensOf(this);
+    animate(this, FADE_MS, Ease::QuadInOut).to(m_alpha, 0).inRealTime().then([this] { kill(); });
+}
+
+void TipObject::kill()
+{
+    m_state = State::Done;
+    tweener().killTweensOf(this);
+    m_alpha = 0;
+}
