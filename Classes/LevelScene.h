@@ -134,6 +134,7 @@ public:
     int swipeCount = 0;
     int randomSwipeCount = 0; ///< Swipes that had nothing to dodge.
     int reviveCount = 0;
+    int paidScore = 0;     ///< What result screens before a revive have already paid into the wallet.
     int coinTextTotal = 0; ///< What the HUD's counter shows.
     int missedCollectables = 0;
     int framePickups = 0;

@@ -200,6 +200,12 @@ void GameScene::destroyObjectsByType(GameObjectType type) const
         object->prepareToDestruction();
 }
 
+void GameScene::destroyAllObjects() const
+{
+    for (const auto& object : m_objects)
+        object->prepareToDestruction();
+}
+
 void GameScene::addObjectToMap(GameObjectType type, GameObject* object)
 {
     std::vector<GameObject*>& list = m_objectsByType[listIndexOf(type)];
@@ -216,13 +222,18 @@ void GameScene::createFacebookButton()
 {
     m_loginButton = Menu::create(
         {widgets::button("login facebook0001.png", [this] { loginOnFacebook(); }, {.scale = LOGIN_BUTTON_SCALE})});
+    m_loginBadge = createLoginBadge();
+}
 
+AlignedIconText* GameScene::createLoginBadge()
+{
     Sprite* reward =
         widgets::sprite("fb_reward_1.png.png", {.anchor = Vec2{0.f, 0.35f}, .scale = 0.75f, .rotation = 15.f});
     Label* plus = widgets::label("+", {.font = 0, .anchor = Vec2{0.f, 0.5f}, .scale = {1.1f, 1.f}});
-    m_loginBadge = AlignedIconText::create(reward, plus, TextAlign::Center);
-    m_loginBadge->setIconFirst(false);
-    m_loginBadge->setSpacing(0.f);
+    AlignedIconText* badge = AlignedIconText::create(reward, plus, TextAlign::Center);
+    badge->setIconFirst(false);
+    badge->setSpacing(0.f);
+    return badge;
 }
 
 void GameScene::updateLoginButton()

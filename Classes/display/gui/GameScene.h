@@ -79,6 +79,8 @@ public:
     [[nodiscard]] int countObjects(GameObjectType type) const;
     /// Marks every object of the kind for destruction.
     void destroyObjectsByType(GameObjectType type) const;
+    /// Marks every object for destruction.
+    void destroyAllObjects() const;
     void addObjectToMap(GameObjectType type, GameObject* object);
     void removeObjectFromMap(GameObjectType type, const GameObject* object);
 
@@ -99,6 +101,8 @@ protected:
 
     /// Builds the social network's login button and its badge. The screen adds both, and places the button.
     void createFacebookButton();
+    /// The reward that a login button promises.
+    [[nodiscard]] static AlignedIconText* createLoginBadge();
     [[nodiscard]] engine::Menu* getLoginButton() const { return m_loginButton.get(); }
     [[nodiscard]] AlignedIconText* getLoginBadge() const { return m_loginBadge.get(); }
 

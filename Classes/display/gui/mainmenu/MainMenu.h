@@ -17,6 +17,7 @@ class MenuTitle;
 /// The start screen: the chosen character idles on a ledge over the shaft, between two columns of buttons. A tap
 /// breaks the ledge; the level is built underneath and the menu takes itself away once the character has dropped out
 /// of sight. Left alone, it sends its buttons away until the next tap.
+/// MainMenu.cpp is its life and its frame; MainMenuInput.cpp is what taps, keys and buttons do.
 class MainMenu final : public GameScene, public ConfigurableObject {
 public:
     static inline MainMenu* instance = nullptr;
@@ -81,6 +82,8 @@ public:
     [[nodiscard]] engine::Node* getBirdParent() const;
 
 private:
+    [[nodiscard]] static bool isAskingForRating();
+    [[nodiscard]] static bool isInSettings();
     void onTap(engine::Vec2 location);
     void updateIdleButtons(float dt);
     void updateOffers();

@@ -46,7 +46,6 @@ private:
     engine::Ref<engine::Node> m_glow;
     AnimatedNode* m_animation = nullptr;
     engine::MenuItem* m_item = nullptr;
-    engine::Node* m_newMark = nullptr;
     CountBadge* m_badge = nullptr;
     std::vector<engine::Label*> m_rewardLabels;
 };

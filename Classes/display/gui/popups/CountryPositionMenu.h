@@ -2,6 +2,10 @@
 
 #include "display/gui/popups/NoticePopup.h"
 
+namespace engine {
+class Label;
+}
+
 /// Congratulates the player, once ever, on a place in the country's leaderboard.
 class CountryPositionMenu final : public NoticePopup {
 public:

@@ -5,10 +5,6 @@
 
 #include <string_view>
 
-namespace engine {
-class Label;
-}
-
 /// A panel that drops in over a dimmed screen and slides away when closed.
 /// Subclasses fill panel(); the motion ignores the game's slow motion.
 class SlideInPopup : public Popup {
@@ -30,11 +26,10 @@ protected:
     SlideInPopup(const std::string& name, int layer, const Board& board);
 
     [[nodiscard]] engine::Menu* buttons() const { return m_buttons; }
-    /// Centred text in the plain font of that size index.
-    engine::Label* addText(std::string_view text, int fontSize, float scale, engine::Vec2 position);
-    engine::MenuItem* addButton(engine::MenuItem* button, engine::Vec2 position, float scale);
     /// The usual wide button with a white caption.
     engine::MenuItem* addChoice(std::string_view caption, float y, float scale, engine::MenuItem::Callback action);
+    /// The same picture with a dark caption; it closes the popup.
+    void addDismissal(std::string_view caption, engine::Vec2 position);
     void addCloseCross(engine::Vec2 position);
     void reportOpening(const std::string& name, const std::string& category, const std::string& action) const;
 

@@ -75,6 +75,7 @@ public:
 private:
     void addDimmer();
     void addPhoto();
+    void addCoins();
     void moveScreenshotIntoCorner();
     void showElements();
     void updateLeaderboard(float dt);
@@ -97,6 +98,7 @@ private:
     BestScoreBanner* m_bestScore = nullptr;
     ResultLeaderboard* m_leaderboard = nullptr;
 
+    float m_panelX; ///< The collected panel and the level bar slide in together.
     float m_dimmerAlpha = 0.f;
     bool m_inCorner = false;
     bool m_elementsShown = false;

@@ -2,10 +2,6 @@
 
 #include "display/gui/popups/SlideInPopup.h"
 
-namespace engine {
-class Sprite;
-}
-
 /// The audio switches, the two checkboxes, the social network's login and the way to the credits.
 class SettingsMenu final : public SlideInPopup {
 public:
@@ -13,6 +9,7 @@ public:
 
     void show() override;
     void update(float dt) override;
+    void onBackPress(engine::Key key) override;
 
     void onNotificationCheckboxPress();
     void onViolenceCheckboxPress();
@@ -24,11 +21,12 @@ private:
     /// A box that shows a saved switch.
     struct Checkbox {
         const char* key = nullptr;
-        engine::Sprite* picture = nullptr;
+        engine::MenuItem* button = nullptr;
     };
 
     void addCheckbox(Checkbox& box, std::string_view caption, float y, engine::MenuItem::Callback action);
     void addLinks();
+    void showCheckboxes();
 
     Checkbox m_notifications{"prize_notifications_allowed"};
     Checkbox m_violence{"bloodHurtsEnabled"};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "display/gui/mainmenu/BirdGenerator.h"
+#include "display/gui/mainmenu/MenuCharacter.h"
+#include "display/gui/mainmenu/ScenerySway.h"
+
+namespace engine {
+class Node;
+}
+
+/// Everything behind the main menu's buttons: the season's shaft entrance with the character on its ledge, the birds,
+/// and the tremors that shake stones loose. Its animation idles in a loop until the ledge is broken, and then plays
+/// the drop into the shaft.
+class MenuScenery {
+public:
+    /// Adds its nodes and objects to the menu.
+    explicit MenuScenery(GameScene& menu);
+
+    void start();
+    void stop();
+    /// Builds it anew in the current season.
+    void rebuild();
+    void breakLedge();
+    void update(float dt);
+
+    /// The drop is so nearly over that the character in the level may take over.
+    [[nodiscard]] bool isHandingOver() const;
+    [[nodiscard]] bool hasDropEnded() const;
+    [[nodiscard]] engine::Node* getBirdParent() const;
+
+private:
+    void build();
+    void followDrop();
+    void updateTremors(float dt);
+    void setNextShakeTime();
+    void clearFallingStones();
+
+    GameScene& m_menu;
+    AnimatedNode* m_animation = nullptr;
+    MenuCharacter m_character;
+    ScenerySway m_sway;
+    BirdGenerator m_birds;
+    float m_untilShake = 0.f;
+    bool m_headHit = false;
+};

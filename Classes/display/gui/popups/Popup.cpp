@@ -1,0 +1,38 @@
+#include "display/gui/popups/Popup.h"
+
+#include "display/gui/MenuManager.h"
+#include "display/gui/Widgets.h"
+#include "tween/Animate.h"
+#include "utils/GameUtils.h"
+
+Popup::Popup(const std::string& name, int layer, int depth, float dimming)
+    : GameScene(name, layer, depth),
+      m_dimmer(addChild(widgets::dimmer())),
+      m_panel(addChild(widgets::group({.position = widgets::onScreen(0.5f, 0), .z = 1}))),
+      m_dimming(dimming)
+{}
+
+void Popup::update(float dt)
+{
+    GameScene::update(dt);
+    place();
+}
+
+void Popup::trueHide()
+{
+    MenuManager::instance->hide(this);
+}
+
+void Popup::parkAboveScreen(float distance)
+{
+    tweener().killTweensOf(this);
+    m_panelY = GameUtils::screenHeight + distance;
+    m_dimmerAlpha = 0.f;
+    place();
+}
+
+void Popup::place()
+{
+    m_panel->setPositionY(m_panelY);
+    m_dimmer->setOpacity(m_dimmerAlpha * m_dimming * 255);
+}

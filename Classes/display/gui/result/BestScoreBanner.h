@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// "New best score!" with fireworks. It is empty until it has been armed and its short wait has run out.
+class BestScoreBanner final : public engine::Node {
+public:
+    void arm();
+    /// The wait runs only while this is called.
+    void update(float dt) override;
+
+private:
+    void celebrate();
+
+    float m_wait = -1.f;
+};

@@ -1,0 +1,72 @@
+#include "display/gui/result/ResultPhoto.h"
+
+#include "display/gui/Widgets.h"
+#include "display/gui/result/DeathPicture.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/RenderTexture.h"
+#include "tween/Animate.h"
+#include "utils/GameUtils.h"
+
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+constexpr float DROP_HEIGHT = 200.f;
+constexpr Vec2 SHARE_MENU_POSITION{-115, -310};
+constexpr Vec2 FACEBOOK_POSITION{0, 12};
+constexpr Vec2 TWITTER_POSITION{230, 12};
+
+} // namespace
+
+ResultPhoto::ResultPhoto(int score, MenuItem::Callback onFacebook, MenuItem::Callback onTwitter)
+    : m_picture(addChild(takeDeathPicture(score), -100'000))
+{
+    const Size half = m_picture->getContentSize() / 2;
+    DrawNode* flash = addChild(DrawNode::create());
+    flash->drawSolidRect({-half.width, -half.height}, {half.width, half.height});
+    m_flash = flash;
+
+    addChild(widgets::sprite("photo.png", {.scale = 1.81f, .position = {0, -31}}));
+    // A tap on the photo is no tap beside the revive offer, which would skip it.
+    addChild(widgets::menu({widgets::invisibleButton({}, {.scale = 13.f})}));
+    addChild(
+        widgets::menu({widgets::button("share facebook.png", std::move(onFacebook), {.position = FACEBOOK_POSITION}),
+                       widgets::button("share twitter.png", std::move(onTwitter), {.position = TWITTER_POSITION})},
+                      SHARE_MENU_POSITION, std::numeric_limits<int>::max()));
+    dropIn();
+}
+
+void ResultPhoto::dropIn()
+{
+    const Vec2 rest = widgets::onScreen(0.5f, 0.67f);
+    m_place = rest + Vec2{0, DROP_HEIGHT};
+    m_size = 1.2f;
+    animate(this, 200, Ease::QuartIn).to(m_place.y, rest.y).to(m_size, 1.f);
+    animate(m_flash, 320, Ease::QuartIn).to(m_flashAlpha, 0.f);
+}
+
+void ResultPhoto::moveIntoCorner(std::function<void()> onSetOff, std::function<void()> onArrived)
+{
+    const Vec2 corner = widgets::onScreen(0.69f, 0.77f / std::pow(GameUtils::screenFactor, 0.15f));
+    tweener().killTweensOf(this);
+    animate(this, 900, Ease::QuartInOut)
+        .to(m_place.x, corner.x)
+        .to(m_place.y, corner.y)
+        .to(m_size, 0.85f * std::sqrt(GameUtils::screenFactor))
+        .to(m_tilt, -11.f)
+        .after(10)
+        .inRealTime()
+        .onDelayEnd(std::move(onSetOff))
+        .then(std::move(onArrived));
+}
+
+void ResultPhoto::update(float /*dt*/)
+{
+    setPosition(m_place);
+    setScale(m_size);
+    setRotation(m_tilt);
+    m_flash->setOpacity(m_flashAlpha * 255);
+    m_flash->setVisible(m_flashAlpha > 0);
+}
