@@ -83,6 +83,7 @@ Node* ScoreTable::createRow(const ScoreData& entry)
 void ScoreTable::showMessage(const char* text)
 {
     clear();
+    addChild(widgets::sprite("score note.png", {.scale = 0.5f, .position = {0, -10}}));
     addChild(widgets::label(
         text, {.maxWidth = 0.85f * GameUtils::screenWidth * 0.5f * 1.3f, .scale = 0.5f, .position = {0, -10}}));
 }
