@@ -9,7 +9,7 @@ RateFeedbackMenu::RateFeedbackMenu() : SlideInPopup("RateFeedbackMenu", 2, {.mar
 
     engine::MenuItem* email = buttons()->addChild(
         widgets::button("button collect large.png", [this] { emailUs(); }, {.scale = 0.8f, .position = {0, -71}}));
-    widgets::withCaption(email, "Email Us!", {.font = 2, .scale = 0.92f, .position = {153, 49}});
+    widgets::withCaption(email, "Email Us!", {.font = 2, .scale = 0.92f, .position = {153, 59}});
     addChoice("Not now", -156, 0.9f, [this] { notNow(); });
 }
 

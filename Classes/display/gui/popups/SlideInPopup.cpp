@@ -18,6 +18,8 @@ constexpr float REST_LIFT = 50.f;
 constexpr float SLIDE_IN_MS = 500.f;
 constexpr float DIM_MS = 300.f;
 constexpr float SLIDE_OUT_MS = 300.f;
+/// The middle of the wide button's face, above its lip and shadow.
+constexpr Vec2 CAPTION_POSITION{135, 45};
 
 } // namespace
 
@@ -59,7 +61,7 @@ void SlideInPopup::onBackPress(Key key)
 MenuItem* SlideInPopup::addChoice(std::string_view caption, float y, float scale, MenuItem::Callback action)
 {
     MenuItem* button = widgets::button("Like game2.png", std::move(action), {.scale = scale, .position = {0, y}});
-    widgets::withCaption(button, caption, {.scale = 0.89f, .position = {135, 31}, .z = 2000});
+    widgets::withCaption(button, caption, {.scale = 0.89f, .position = CAPTION_POSITION, .z = 2000});
     return m_buttons->addChild(button);
 }
 
@@ -67,7 +69,7 @@ void SlideInPopup::addDismissal(std::string_view caption, Vec2 position)
 {
     MenuItem* button =
         widgets::button("Like game2.png", [this] { close(); }, {.pressed = 0.35f, .scale = 0.9f, .position = position});
-    widgets::withCaption(button, caption, {.color = {56, 46, 39}, .scale = 0.8f, .position = {134, 30}});
+    widgets::withCaption(button, caption, {.color = {56, 46, 39}, .scale = 0.8f, .position = CAPTION_POSITION});
     m_buttons->addChild(button);
 }
 

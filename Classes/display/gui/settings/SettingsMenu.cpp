@@ -58,7 +58,7 @@ void SettingsMenu::addLinks()
 {
     MenuItem* credits = buttons()->addChild(widgets::button(
         "Like game2.png", [this] { openCredits(); }, {.pressed = 0.3f, .scale = 0.7f, .position = {LINK_X, -343}}));
-    widgets::withCaption(credits, "Credits", {.font = 2, .lineHeight = 49, .scale = 0.7f, .position = {133, 33}});
+    widgets::withCaption(credits, "Credits", {.font = 2, .lineHeight = 49, .scale = 0.7f, .position = {133, 43}});
 
     MenuItem* unlockAll =
         buttons()->addChild(widgets::button("button collect large.png", [this] { unlockAllItems(); },
