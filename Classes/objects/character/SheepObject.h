@@ -35,6 +35,7 @@ public:
     static constexpr float OUTER_RADIUS = 90;
     /// How far from the screen's edge the character touches a wall.
     static constexpr float WALL_X = 86;
+    static constexpr int NO_OBSTACLE = -1;
 
     // The character types.
 
@@ -62,7 +63,7 @@ public:
 
     // Control.
 
-    void onTap(float x, float y) override;
+    void onTap(float tapX, float tapY) override;
     void collect(const CollectData& sample) override;
     /// Reaches every touch on the screen.
     [[nodiscard]] float collectRadius() const override { return 1e10f; }
@@ -103,7 +104,7 @@ public:
     /// For the end of the frame in which it became pending.
     void playDeathSlomo() { m_death.playDeathSlomo(); }
     void revive();
-    /// `obstacleVariant` is -1 without an obstacle. A final hit throws the season's particles.
+    /// Without an obstacle it is a hit on the nearer wall, unless `notAtWall`. A final hit bursts a seasonal item.
     void placeHitBlood(int obstacleVariant, bool notAtWall, bool finalHit);
     [[nodiscard]] float getDamageFactor() const { return m_hurts.getDamageFactor(); }
     /// Hands over the photo of the death, once. Null when this death had none.
@@ -149,7 +150,7 @@ private:
     void earnWallHitCoins();
     void playSideHit();
     void playWallHitSound();
-    void addShake(float x, float y);
+    void addShake(float shakeX, float shakeY);
     [[nodiscard]] float getBottomSlomo() const;
 
     void setState(SheepDieReason state);
@@ -173,6 +174,7 @@ private:
 
     float m_swipeTime = 0;
     float m_swipeStartX = 0;
+    bool m_wallReached = false;
     bool m_collectSwipe = false;
     bool m_tutorialHalving = false;
     int m_lastGestureId = -1;
