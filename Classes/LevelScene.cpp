@@ -1,7 +1,7 @@
 #include "LevelScene.h"
 
 #include "AppScene.h"
-#include "display/fx/ShakeManager.h"
+#include "display/fx/Steady.h"
 #include "display/gestures/GestureRecognizer.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/hud/GameHud.h"

@@ -33,9 +33,9 @@ public:
     ~EndAnimation() override;
 
     void update(float dt) override;
-    /// Stills the rock and its dust for the death's photo.
-    void freeze();
-    void playOn();
+    [[nodiscard]] int getCurrentFrame() const;
+    /// Moves on by one frame at once: the blow that follows the death's photo.
+    void skipFrame();
     /// Seconds from its creation until the rock reaches the catch point.
     [[nodiscard]] float getCatchTime() const;
 

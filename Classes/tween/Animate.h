@@ -57,6 +57,13 @@ private:
 
 } // namespace tween
 
+/// The value of a curve at time t, when it goes from `start` by `change` in `duration`.
+[[nodiscard]] inline float ease(Ease curve, float t, float start, float change, float duration)
+{
+    return tween::Tweener::runEquation(tween::transitionOf(curve), tween::equationOf(curve), t, start, change,
+                                       duration);
+}
+
 /// The game's tweener, which exists from the second stage of start-up on.
 [[nodiscard]] tween::Tweener& tweener();
 

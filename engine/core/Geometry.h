@@ -11,6 +11,8 @@ struct Vec2 {
 
     [[nodiscard]] float length() const { return std::sqrt(x * x + y * y); }
     [[nodiscard]] float distanceTo(Vec2 other) const { return (other - *this).length(); }
+    /// Of length 1; the zero vector stays as it is.
+    [[nodiscard]] Vec2 normalized() const { return length() > 0 ? *this / length() : *this; }
 
     constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }

@@ -13,7 +13,7 @@ public:
     static std::vector<FireworkParticle*> spawnParticles(engine::Vec2 position, engine::Node* parent, int count,
                                                          GameScene* scene, float delay);
 
-    FireworkParticle(float x, float y, engine::Node* parent, GameScene* scene, float startDelay);
+    FireworkParticle(float startX, float startY, engine::Node* parent, GameScene* scene, float startDelay);
 
     void update(float dt) override;
 

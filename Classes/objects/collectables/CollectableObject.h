@@ -6,6 +6,7 @@
 #include "utils/Season.h"
 
 #include <optional>
+#include <string>
 
 /// The potion, coin, token or seasonal item that rises along a wall. A swipe through it picks it up, and all but
 /// the seasonal items fly to a swiping character that passes near.
@@ -13,10 +14,12 @@ class CollectableObject : public GameObject {
 public:
     static inline CollectableObject* instance = nullptr;
 
-    /// The picture of a kind. A seasonal item is mirrored when `x` is in the right half of the screen, has a small
+    /// The picture of a kind. A seasonal item is mirrored when `atX` is in the right half of the screen, has a small
     /// version for icons, and by default is the current season's.
-    [[nodiscard]] static engine::Node* getSpriteByType(CollectableType type, float x = 0, bool small = false,
+    [[nodiscard]] static engine::Node* getSpriteByType(CollectableType type, float atX = 0, bool small = false,
                                                        std::optional<Season> season = {});
+
+    [[nodiscard]] static std::string getItemIconName(Season season);
 
     /// Adds its own sparkles to the level.
     explicit CollectableObject(CollectableType type);
@@ -42,6 +45,7 @@ private:
     void collect();
     void playCollectAnimation();
     void pay();
+    static void payCoins(int coins);
 
     CollectableType m_type;
     SheepSwipeDirection m_side = SheepSwipeDirection::Left;
@@ -49,6 +53,7 @@ private:
     bool m_collected = false;
     bool m_magnet = false;
     bool m_coinTutorialShown = false;
+    float m_alpha = 1;
     float m_baseX = 0;
     float m_swayPhase = 0;
     float m_swayDirection = 1;

@@ -15,11 +15,10 @@ public:
     static constexpr const char* RESULT_TAG = "result";
     static constexpr const char* CHEST_TAG = "spin menu";
 
-    /// It starts from the centre of `from`, or without that node from (x, y), once `delay` seconds have passed.
-    /// It is drawn in `parent`, by default the root scene. `last` marks the end of a batch.
-    MovingCoin(std::string tag, engine::Node* from, engine::Node* to, float x, float y, int value, float delay,
-               engine::Node* parent, bool last);
-    ~MovingCoin() override;
+    /// It starts from the centre of `from`, or without that node from the given point, once `delay` seconds have
+    /// passed. It is drawn in `parent`, by default the root scene. `last` marks the end of a batch.
+    MovingCoin(std::string tag, engine::Node* from, engine::Node* to, float startX, float startY, int value,
+               float delay, engine::Node* parent, bool last);
 
     void update(float dt) override;
     /// Lands at once.
@@ -32,9 +31,11 @@ public:
 private:
     [[nodiscard]] bool isResultCoin() const { return m_tag == RESULT_TAG; }
     [[nodiscard]] bool isCrystal() const;
+    [[nodiscard]] engine::Vec2 findStart(bool arc) const;
     void move();
     void planPath(bool arc);
     void doAction();
+    void landInLevelBar() const;
 
     std::string m_tag;
     engine::Ref<engine::Node> m_from;
@@ -46,7 +47,6 @@ private:
     bool m_started = false;
     bool m_done = false;
     BezierData m_path;
-    float m_spin = 0;
     float m_alpha = 1;
     float m_scale = 0.65f;
 };

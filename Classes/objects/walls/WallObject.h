@@ -19,7 +19,7 @@ public:
     static inline WallObject* instance = nullptr;
     static constexpr float WALL_HEIGHT = 506;
 
-    /// Builds the tables of picture names, once.
+    /// Builds the table of tile names ahead of the first run.
     static void initSprites();
 
     WallObject();
@@ -33,8 +33,9 @@ public:
     void enableSmooth(SheepSwipeDirection side) { m_smoothSides.push_back(side); }
     void disableSmooth();
 
-    /// Both walls' tiles, which the death's photo leaves out.
-    [[nodiscard]] std::vector<engine::Node*> getTiles() const;
+    // The walls stay out of the death's photo.
+    void onBeforeScreenTaken() { showTiles(false); }
+    void onAfterScreenTaken() { showTiles(true); }
 
 private:
     /// A wall tile or a streak.
@@ -52,6 +53,7 @@ private:
     void updateWall(Parts& tiles, SheepSwipeDirection side, float dt);
     void updateStreaks(float dt);
     void setNextFastEffectTime();
+    void showTiles(bool visible);
 
     std::deque<SheepSwipeDirection> m_smoothSides;
     engine::Ref<engine::Node> m_back;

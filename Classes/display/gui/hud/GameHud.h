@@ -33,7 +33,6 @@ public:
     /// Opens the result screen, unless it is open.
     void showEndAnim();
     [[nodiscard]] bool hasShownEnd() const { return static_cast<bool>(m_result); }
-    [[nodiscard]] bool isShowingEnd() const;
     void onRevive();
     /// Has the result screen share its photo.
     void takeScreenshot(bool toTwitter);
@@ -52,6 +51,7 @@ private:
     void updatePotionRow(float dt);
     void updatePotionsButton(float dt);
     void removeResult();
+    void showRunControls(bool visible);
 
     engine::Menu* m_pauseMenu = nullptr;
     engine::MenuItem* m_pauseButton = nullptr;

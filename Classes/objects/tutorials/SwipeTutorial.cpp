@@ -1,0 +1,31 @@
+#include "objects/tutorials/SwipeTutorial.h"
+
+#include "display/gui/Widgets.h"
+
+using namespace engine;
+
+namespace {
+
+Label* createLine(const char* text, int font, float kerning, float scale, Vec2 position)
+{
+    return widgets::label(text, {.font = font,
+                                 .outlined = true,
+                                 .outline = {20, 20, 20, 128},
+                                 .kerning = kerning,
+                                 .align = TextAlign::Left,
+                                 .anchor = Vec2{0, 1},
+                                 .scale = scale,
+                                 .position = position});
+}
+
+} // namespace
+
+Node* SwipeTutorial::getSwipeSprite(bool withHint)
+{
+    Node* prompt = widgets::group();
+    prompt->setCascadeColor(true);
+    prompt->addChild(createLine("Swipe", 3, 9, 1.2f, withHint ? Vec2{40, 15} : Vec2{}));
+    if (withHint)
+        prompt->addChild(createLine("to avoid obstacle", 1, -1, 1, {-7, -85}));
+    return prompt;
+}
