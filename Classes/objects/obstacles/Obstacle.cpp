@@ -66,10 +66,11 @@ void Obstacle::update(float dt)
         prepareToDestruction();
 }
 
-// The blow comes when the middle of the picture reaches the character, so it is seen to be hit.
+// The blow comes once the top edge is past the character by half the picture's unscaled height, so it is seen to be
+// hit.
 void Obstacle::testKill()
 {
-    const bool reached = sheep->y < y - m_sprite->getBoundingBox().height / 2;
+    const bool reached = sheep->y < y - m_sprite->getContentSize().height / 2;
     const bool fallingOut = sheep->y < 0 && sheep->isFalling();
     if (m_passed || sheep->isDead() || !reached || fallingOut)
         return;

@@ -30,7 +30,7 @@ constexpr float RUNS_TO_LEARN = 10;
 
 Node* createSpikes(bool hanging)
 {
-    Sprite* spikes = widgets::tintSprite("tutorial_spikes_bottom.png", {.anchor = Vec2{}});
+    Sprite* spikes = widgets::tintSprite("tutorial_spikes_bottom.png", {.position = {screenWidth / 2, 0}});
     const float scale = screenWidth / std::max(spikes->getContentSize().width, 1.f);
     spikes->setScale(scale, hanging ? -scale : scale);
     return spikes;

@@ -100,7 +100,7 @@ void GameHud::update(float dt)
     if (const Ref<ResultMenu> result = m_result)
         result->update(dt);
     if (m_result && PrizeManager::instance->needBonusNotification())
-        NotificationMenu::instance->prizeProvider().add(PrizeManager::instance->getAward());
+        NotificationMenu::instance->prizeProvider().tryAddNotification(PrizeManager::instance->getAward());
 
     updatePotionRow(dt);
     m_pauseButton->setEnabled(!isPanelOpen());
