@@ -1,10 +1,17 @@
 #include "support/RunFixture.h"
 
+#include "AppScene.h"
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/result/ResultMenu.h"
 
 #include <cmath>
 #include <stdexcept>
+
+namespace {
+
+constexpr std::uint32_t MAX_SEEDS = 50;
+
+} // namespace
 
 bool RunFixture::playUntil(const std::function<bool()>& condition, float limit)
 {
@@ -24,6 +31,17 @@ void RunFixture::playFor(float seconds)
         player.act();
         step();
     }
+}
+
+void RunFixture::bootInSeason(Season season)
+{
+    for (launch(); AppScene::instance->getSeason() != season; launch()) {
+        shutDown();
+        if (++seed > MAX_SEEDS)
+            throw std::runtime_error("No seed opens the game in that season");
+    }
+    if (!runUntil([] { return AppScene::instance->isGameReady(); }))
+        throw std::runtime_error("The game did not get past its splash");
 }
 
 void RunFixture::openRun()

@@ -14,6 +14,8 @@ public:
     [[nodiscard]] bool playUntil(const std::function<bool()>& condition, float limit = 60.f);
     void playFor(float seconds);
 
+    /// Boots with one seed after another until the game opens in that season. Needs a player who has played before.
+    void bootInSeason(Season season);
     /// Boots unless the game is running, and plays from the main menu to the moment when the run waits for its
     /// first tap.
     void openRun();

@@ -11,6 +11,7 @@
 #include "objects/obstacles/ObstacleWarning.h"
 #include "objects/tutorials/CollectablesTutorial.h"
 #include "objects/tutorials/RhytmTutorial.h"
+#include "support/NodeSearch.h"
 #include "utils/GameUtils.h"
 
 using namespace engine;
@@ -22,6 +23,8 @@ constexpr int FINGER = 0;
 constexpr int STROKE_MOVES = 3;
 constexpr float STROKE_STEP = 40;
 constexpr int FRAMES_BETWEEN_TOUCHES = 6;
+/// Long enough for a popup to come to rest.
+constexpr float LOOK_AT_MENU_TIME = 0.6f;
 
 // In fractions of the screen's height.
 constexpr float JUMP_BELOW = 0.4f;
@@ -33,6 +36,13 @@ constexpr float COLLECT_REACH = 80;
 Vec2 restingPlace()
 {
     return {GameUtils::screenWidth / 2, GameUtils::screenHeight * 0.45f};
+}
+
+/// The main menu may first ask for a login.
+Vec2 findWayIntoRun()
+{
+    const auto refusals = NodeSearch::withText(*AppScene::instance, "Maybe later");
+    return refusals.empty() ? restingPlace() : NodeSearch::boundsOnScreen(*refusals.back()).center();
 }
 
 Side safeSide(const LevelScene& level)
@@ -66,8 +76,8 @@ void ScriptedPlayer::act()
 
     const LevelScene* level = LevelScene::instance;
     if (MainMenu::instance->getIsActive()) {
-        if (!level && !MainMenu::instance->isPlayStarted())
-            tap();
+        if (!level && MainMenu::instance->getShownTime() > LOOK_AT_MENU_TIME)
+            tap(findWayIntoRun());
     } else if (level && !level->paused && !level->sheep->isDead()) {
         play(*level->sheep);
     }
@@ -79,9 +89,9 @@ void ScriptedPlayer::play(const SheepObject& sheep)
     const bool panelWaits = CollectablesTutorial::instance && CollectablesTutorial::instance->isWaiting();
     if (opening) {
         if (sheep.y < GameUtils::screenHeight / 2)
-            tap();
+            tap(restingPlace());
     } else if (panelWaits || style == Style::Frantic) {
-        tap();
+        tap(restingPlace());
     } else if (style != Style::Idle) {
         keepRhythm(sheep);
     }
@@ -101,13 +111,13 @@ void ScriptedPlayer::keepRhythm(const SheepObject& sheep)
     else if (prize && std::abs(prize->y - sheep.y) < COLLECT_REACH && height < ROOM_FOR_A_SWIPE)
         beginStroke(prize->getSide());
     else if (due)
-        tap();
+        tap(restingPlace());
 }
 
-void ScriptedPlayer::tap()
+void ScriptedPlayer::tap(Vec2 place)
 {
-    input().touchBegan(FINGER, restingPlace());
-    input().touchEnded(FINGER, restingPlace());
+    input().touchBegan(FINGER, place);
+    input().touchEnded(FINGER, place);
     m_restFrames = FRAMES_BETWEEN_TOUCHES;
 }
 

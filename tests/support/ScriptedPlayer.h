@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "objects/character/SheepSwipeDirection.h"
 
 class SheepObject;
@@ -37,7 +38,7 @@ public:
 private:
     void play(const SheepObject& sheep);
     void keepRhythm(const SheepObject& sheep);
-    void tap();
+    void tap(engine::Vec2 place);
     void beginStroke(SheepSwipeDirection side);
     void continueStroke();
 
