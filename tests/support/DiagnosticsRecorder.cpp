@@ -59,6 +59,12 @@ void DiagnosticsRecorder::expectAssertion(const std::string& message, int count)
         m_expectedAssertions.insert(message);
 }
 
+void DiagnosticsRecorder::allowAssertionsIn(const std::string& fileName)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_allowedFiles.insert(fileName);
+}
+
 void DiagnosticsRecorder::allowMissingAsset(const std::string& name)
 {
     const std::scoped_lock lock(m_mutex);
@@ -95,7 +101,7 @@ void DiagnosticsRecorder::onAssertion(std::string_view message, std::string_view
     const std::scoped_lock lock(m_mutex);
     if (const auto expected = m_expectedAssertions.find(message); expected != m_expectedAssertions.end())
         m_expectedAssertions.erase(expected);
-    else
+    else if (!m_allowedFiles.contains(place.substr(0, place.find(':'))))
         m_unexpectedAssertions.insert(std::string(message) + " at " + std::string(place));
 }
 

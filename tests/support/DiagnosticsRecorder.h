@@ -24,6 +24,8 @@ public:
 
     /// The test must cause exactly that many more assertions with this message.
     void expectAssertion(const std::string& message = "Assert error!", int count = 1);
+    /// The test feeds the code in this source file input that it may complain of, any number of times.
+    void allowAssertionsIn(const std::string& fileName);
     /// The test asks for this asset on purpose.
     void allowMissingAsset(const std::string& name);
 
@@ -38,6 +40,7 @@ private:
     mutable std::mutex m_mutex; ///< Any thread may log.
     std::vector<std::string> m_log;
     std::multiset<std::string, std::less<>> m_expectedAssertions;
+    std::set<std::string, std::less<>> m_allowedFiles;
     std::set<std::string> m_unexpectedAssertions;
     std::set<std::string, std::less<>> m_allowedAssets;
     std::set<std::string> m_missingAssets;

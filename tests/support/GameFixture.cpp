@@ -90,7 +90,7 @@ void GameFixture::launch()
     ASSERT_FALSE(isRunning());
     m_engine = std::make_unique<Engine>(EngineSettings{BRACKENFOLD_ASSET_FOLDER, dataFolder(), windowSize});
     m_engine->launch(std::make_unique<GameApplication>(
-        GameEnvironment{.services = host.services(),
+        GameEnvironment{.services = services,
                         .serviceAddress = serviceAddress,
                         .fallbackAddress = fallbackAddress,
                         .clock = [this] { return std::chrono::round<std::chrono::milliseconds>(m_now); },

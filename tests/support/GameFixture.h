@@ -51,6 +51,8 @@ public:
     std::string fallbackAddress;
     /// The stand-ins for the host: set their answers, and read what they were asked.
     RecordingPlatform host;
+    /// What the game is given: those stand-ins, unless a test puts something else in their place.
+    platform::Services services = host.services();
 
     /// Stores a value as the game would have. While the game runs, use SaveManager.
     void presetSaved(const std::string& key, int value);

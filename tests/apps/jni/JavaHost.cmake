@@ -1,0 +1,11 @@
+# The test starts a Java virtual machine in its own process, where the activity class loads the game's library.
+
+include(UseJava)
+add_jar(test_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameActivity.java)
+get_target_property(activity_jar test_activity JAR_FILE)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+add_dependencies(test_apps_jni test_activity brackenfold_jni)
+target_link_libraries(test_apps_jni PRIVATE jni_bridge JNI::JVM PkgConfig::SDL2)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/JavaHostTest.cpp PROPERTIES COMPILE_DEFINITIONS
+    "ACTIVITY_JAR=\"${activity_jar}\";BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")

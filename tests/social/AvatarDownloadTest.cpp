@@ -1,0 +1,70 @@
+#include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "social/SocialManager.h"
+#include "support/OnlineFixture.h"
+#include "upgrade/SaveManager.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class AvatarDownloadTest : public OnlineFixture {
+protected:
+    [[nodiscard]] std::vector<ServiceModel::Parameters> requestsTo(const std::string& path) const
+    {
+        std::vector<ServiceModel::Parameters> found;
+        for (const auto& [each, parameters] : service.network().requests) {
+            if (each == path)
+                found.push_back(parameters);
+        }
+        return found;
+    }
+};
+
+TEST_F(AvatarDownloadTest, BothSizesAreStoredAndGoodForThreeDays)
+{
+    service.addFriend("2", {.name = "Ada", .best = 5});
+    boot();
+    logIn();
+    SocialManager::instance->loadScores(false, false, true);
+    runOnline(0.2f);
+
+    const auto asks = [](const char* size, const char* type) {
+        return ServiceModel::Parameters{{"redirect", "0"}, {"width", size}, {"height", size}, {"type", type}};
+    };
+    EXPECT_THAT(requestsTo("2/picture"), ElementsAre(asks("200", "large"), asks("100", "small")));
+    for (const char* name : {"2_avatar.jpg", "large_2_avatar.jpg"})
+        EXPECT_THAT(engine::readFile(dataFolder() / name), Optional(StartsWith("\xFF\xD8"))) << name;
+
+    for (const auto& [wait, requests] : {std::pair{72h - 1min, 2}, std::pair{1min, 3}}) {
+        advanceClock(wait);
+        SocialManager::instance->loadFriendAvatars();
+        runOnline(0.2f);
+        EXPECT_THAT(requestsTo("2/picture"), SizeIs(requests));
+    }
+}
+
+TEST_F(AvatarDownloadTest, UnsafeIdsAndBadDownloadsLeaveNothingAndHoldUpNobody)
+{
+    const std::string hugePath = dataFolder() / "huge.png";
+    ASSERT_TRUE(engine::Image({3000, 8}).save(hugePath));
+    service.editNetwork([&](StandInService::Network& network) {
+        network.friends = {"../escape", "me?x=", "page", "huge", "heavy", "good"};
+        network.pictures = {
+            {"page", "<html></html>"}, {"huge", *engine::readFile(hugePath)}, {"heavy", std::string(40'000'000, 'x')}};
+    });
+    boot();
+    logIn();
+
+    std::vector<std::string> stored;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder())) {
+        if (file.path().extension() == ".jpg")
+            stored.push_back(file.path().filename());
+    }
+    EXPECT_THAT(stored, UnorderedElementsAre("large_good_avatar.jpg", "large_1001_avatar.jpg"));
+    for (const std::string id : {"page", "huge", "heavy"})
+        EXPECT_EQ(SaveManager::instance->getString("large_" + id + "_avatar.jpg"), "") << id;
+    EXPECT_THAT(requestsTo("me"), SizeIs(2)) << "the login and the profile, and nothing that an id smuggled in";
+    EXPECT_FALSE(diagnostics.hasLogged("escape/picture"));
+}

@@ -1,0 +1,64 @@
+#include "support/OnlineFixture.h"
+
+#include "LevelScene.h"
+#include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/result/ResultMenu.h"
+#include "social/SocialManager.h"
+
+#include <gmock/gmock.h>
+
+OnlineFixture::OnlineFixture()
+{
+    serviceAddress = service.serviceAddress();
+    services.social = &m_network;
+    presetExperiencedPlayer();
+}
+
+void OnlineFixture::TearDown()
+{
+    GameFixture::TearDown();
+    EXPECT_THAT(service.model().refusals, testing::IsEmpty());
+}
+
+void OnlineFixture::runOnline(float seconds)
+{
+    std::ignore = runOnlineUntil([] { return false; }, seconds);
+}
+
+bool OnlineFixture::runOnlineUntil(const std::function<bool()>& condition, float limit)
+{
+    return runUntil(
+        [&] {
+            waitForNetwork();
+            return condition();
+        },
+        limit);
+}
+
+void OnlineFixture::logIn()
+{
+    step();
+    SocialManager::instance->loginOnFacebook();
+    runOnline(0.5f);
+    ASSERT_TRUE(SocialManager::instance->isFacebookLogged());
+}
+
+void OnlineFixture::playRun(int score)
+{
+    MainMenu::instance->playCallback();
+    ASSERT_TRUE(runUntil([] { return LevelScene::instance && !MainMenu::instance->getIsActive(); }));
+    LevelScene::instance->addExp(score);
+    ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }, 60));
+}
+
+void OnlineFixture::revisitMainMenu()
+{
+    MenuManager::instance->hide();
+    MenuManager::instance->show(MainMenu::instance);
+}
+
+ServiceModel::Player OnlineFixture::playerOnService() const
+{
+    return service.model().players[StandInService::PLAYER_ID];
+}
