@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 

@@ -4,8 +4,8 @@ include(UseJava)
 add_jar(test_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameActivity.java)
 get_target_property(activity_jar test_activity JAR_FILE)
 
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2 REQUIRED sdl2)
 add_dependencies(test_apps_jni test_activity brackenfold_jni)
-target_link_libraries(test_apps_jni PRIVATE jni_bridge JNI::JVM PkgConfig::SDL2)
+target_link_libraries(test_apps_jni PRIVATE jni_bridge JNI::JVM ${SDL2_LINK_LIBRARIES})
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/JavaHostTest.cpp PROPERTIES COMPILE_DEFINITIONS
     "ACTIVITY_JAR=\"${activity_jar}\";BUILD_FOLDER=\"${PROJECT_BINARY_DIR}\"")

@@ -5,7 +5,7 @@
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameConfig.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <thread>
 
