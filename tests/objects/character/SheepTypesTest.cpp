@@ -5,6 +5,7 @@
 #include "display/gui/shop/Shop.h"
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ protected:
             SlotState& state = line->getSlot(outfit[line->getKind()])->state();
             state.locked = false;
             state.comboFound = outfit.hat == outfit.hand;
+            line->setSlot(outfit[line->getKind()], true);
         }
         Shop::instance->getSheepLine()->getSheep(id)->setOutfit(outfit);
     }
@@ -86,9 +88,11 @@ TEST_F(SheepTypesTest, OnlyALivingCharacterGetsTheLightSideHit)
     SheepData data(SheepIds::UsualSheep);
     EXPECT_THAT(data.getSideHitFrame(), testing::AnyOf(147, 165, 183));
 
-    runFor(1);
-    tap(screenCenter());
-    ASSERT_TRUE(runUntil([] { return SheepObject::instance != nullptr; }));
+    ScriptedPlayer player;
+    ASSERT_TRUE(runUntil([&player] {
+        player.act();
+        return SheepObject::instance != nullptr;
+    }));
     EXPECT_EQ(data.getSideHitFrame(), 111);
     EXPECT_EQ(data.lastSideHitFrame, 111);
 }
