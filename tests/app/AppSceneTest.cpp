@@ -8,6 +8,7 @@
 #include "display/gui/wheel/SpinWheel.h"
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
 #include "tween/Animate.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-class AppSceneTest : public GameFixture {
+class AppSceneTest : public QuickGameFixture {
 protected:
     void SetUp() override
     {
@@ -32,6 +33,15 @@ protected:
         app().loadLevel();
         step();
     }
+    /// Makes the run's first tap and no other, until the condition holds.
+    bool fallUntil(const std::function<bool(const SheepObject&)>& condition)
+    {
+        ScriptedPlayer player(ScriptedPlayer::Style::Idle);
+        return runUntil([&] {
+            player.act();
+            return condition(*LevelScene::instance->sheep);
+        });
+    }
     void finishReload()
     {
         ASSERT_TRUE(runUntil([] { return app().isLoading(); }, 1));
@@ -45,6 +55,8 @@ TEST_F(AppSceneTest, ALongFrameIsCappedAndSlowedButCountsInFullAsTimeSpent)
     float milliseconds = 0;
     const engine::Lifetime owner;
     animate(owner, 1000, Ease::Linear).to(milliseconds, 1000.f).inRealTime();
+    step();
+    const float tweened = milliseconds;
     const float clock = app().getClock();
     const float spent = app().getTotalGameTime();
     GameUtils::slowMoFactor = 3;
@@ -53,14 +65,14 @@ TEST_F(AppSceneTest, ALongFrameIsCappedAndSlowedButCountsInFullAsTimeSpent)
 
     EXPECT_NEAR(app().getClock() - clock, 1.0 / 30, 1e-5);
     EXPECT_NEAR(AppScene::lastStep, 1.0 / 90, 1e-6);
-    EXPECT_NEAR(milliseconds, 33.33, 0.01);
+    EXPECT_NEAR(milliseconds - tweened, 33.33, 0.01);
     EXPECT_NEAR(app().getTotalGameTime() - spent, 0.1, 1e-5);
 }
 
 TEST_F(AppSceneTest, FallingLowSlowsOneFrameAtATime)
 {
     startRun();
-    ASSERT_TRUE(runUntil([] { return LevelScene::instance->sheep->getSlomoFactorDependingOnPos() > 2; }));
+    ASSERT_TRUE(fallUntil([](const SheepObject& sheep) { return sheep.getSlomoFactorDependingOnPos() > 2; }));
     const float factor = LevelScene::instance->sheep->getSlomoFactorDependingOnPos();
 
     step();
@@ -128,7 +140,7 @@ TEST_F(AppSceneTest, TheBackgroundStopsTheFramesAndPausesALiveRun)
 TEST_F(AppSceneTest, TheBackgroundOpensNoPauseScreenOnceTheCharacterIsDead)
 {
     startRun();
-    ASSERT_TRUE(runUntil([] { return LevelScene::instance->sheep->isDead(); }));
+    ASSERT_TRUE(fallUntil(&SheepObject::isDead));
     enterBackground();
     EXPECT_FALSE(menus().pauseMenu->getIsActive());
 }

@@ -7,16 +7,18 @@
 #include "engine/render/Texture.h"
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameUtils.h"
 
 namespace {
 
-using StartUpTest = GameFixture;
+using StartUpTest = QuickGameFixture;
 
 TEST_F(StartUpTest, TheSplashStaysItsTimeAndGivesWayToTheMainMenu)
 {
+    windowSize = {640, 960};
     launch();
     runFor(1.45f);
     EXPECT_FALSE(AppScene::instance->isGameReady());
@@ -106,12 +108,13 @@ TEST_F(StartUpTest, TheSameSeedAndInputGiveTheSameRunInOneProcess)
         presetExperiencedPlayer();
         setClock(START_TIME);
         boot();
-        AppScene::instance->loadLevel();
+        ScriptedPlayer player;
         std::vector<float> heights;
-        for (int jump = 0; jump < 6; ++jump) {
-            runFor(0.5f);
-            tap(screenCenter());
-            heights.push_back(LevelScene::instance->sheep->y);
+        for (int frame = 0; frame < 900; ++frame) {
+            player.act();
+            step();
+            if (LevelScene::instance)
+                heights.push_back(LevelScene::instance->sheep->y);
         }
         shutDown();
         return heights;

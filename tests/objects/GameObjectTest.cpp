@@ -40,7 +40,7 @@ struct Probe : GameObject {
     std::vector<int> departed;
 };
 
-class GameObjectTest : public GameFixture {
+class GameObjectTest : public QuickGameFixture {
 protected:
     void SetUp() override
     {

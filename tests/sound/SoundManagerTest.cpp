@@ -8,7 +8,7 @@ using engine::Vec2;
 
 namespace {
 
-class SoundManagerTest : public GameFixture {
+class SoundManagerTest : public QuickGameFixture {
 protected:
     static SoundManager& sound() { return *SoundManager::getInstance(); }
     static bool plays(const std::string& file) { return sound().playSound(file) != SoundManager::NO_SOUND; }

@@ -39,6 +39,8 @@ public:
     static constexpr float FRAME = 1.f / 60;
     /// When the clock starts, in seconds since the epoch.
     static constexpr std::int64_t START_TIME = 1'700'000'000;
+    /// The same 640 by 960 design units in the small art set, which loads several times faster.
+    static constexpr engine::PixelSize SMALL_WINDOW{480, 720};
 
     GameFixture();
     ~GameFixture() override;
@@ -134,4 +136,10 @@ private:
     ConfigDocument m_config;
     std::chrono::duration<double> m_now = std::chrono::seconds(START_TIME);
     std::unique_ptr<engine::Engine> m_engine;
+};
+
+/// The fixture for tests that do not look at pixels.
+class QuickGameFixture : public GameFixture {
+public:
+    QuickGameFixture() { windowSize = SMALL_WINDOW; }
 };

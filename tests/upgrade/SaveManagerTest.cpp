@@ -11,7 +11,7 @@ using engine::storage;
 
 namespace {
 
-class SaveManagerTest : public GameFixture {
+class SaveManagerTest : public QuickGameFixture {
 protected:
     void SetUp() override { launch(); }
 

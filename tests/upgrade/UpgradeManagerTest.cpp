@@ -11,7 +11,7 @@
 
 namespace {
 
-class UpgradeManagerTest : public GameFixture {
+class UpgradeManagerTest : public QuickGameFixture {
 protected:
     static UpgradeManager& wallet() { return *UpgradeManager::instance; }
     /// What a crash at this moment would leave; -1 for nothing.

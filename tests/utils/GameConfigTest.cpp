@@ -18,7 +18,7 @@ struct CountingListener : ConfigurableObject {
     int changes = 0;
 };
 
-class GameConfigTest : public GameFixture {
+class GameConfigTest : public QuickGameFixture {
 protected:
     GameConfigTest() { serviceAddress = fallbackAddress = server.address(); }
 

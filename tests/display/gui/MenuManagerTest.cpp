@@ -21,7 +21,7 @@ struct PlainScreen : GameScene {
     int backPresses = 0;
 };
 
-class MenuManagerTest : public GameFixture {
+class MenuManagerTest : public QuickGameFixture {
 protected:
     void SetUp() override
     {
@@ -32,7 +32,7 @@ protected:
     {
         menus().hide();
         m_screens.clear();
-        GameFixture::TearDown();
+        QuickGameFixture::TearDown();
     }
 
     static MenuManager& menus() { return *MenuManager::instance; }
