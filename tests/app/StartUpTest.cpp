@@ -108,13 +108,14 @@ TEST_F(StartUpTest, TheSameSeedAndInputGiveTheSameRunInOneProcess)
         presetExperiencedPlayer();
         setClock(START_TIME);
         boot();
+        MenuManager::instance->hide();
+        AppScene::instance->loadLevel();
         ScriptedPlayer player;
         std::vector<float> heights;
-        for (int frame = 0; frame < 900; ++frame) {
+        for (int frame = 0; frame < 400; ++frame) {
             player.act();
             step();
-            if (LevelScene::instance)
-                heights.push_back(LevelScene::instance->sheep->y);
+            heights.push_back(LevelScene::instance->sheep->y);
         }
         shutDown();
         return heights;

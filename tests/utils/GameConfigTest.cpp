@@ -1,6 +1,7 @@
 #include "utils/GameConfig.h"
 
 #include "AppScene.h"
+#include "display/gui/MenuManager.h"
 #include "engine/core/Files.h"
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
@@ -111,6 +112,7 @@ TEST_F(GameConfigTest, ADocumentThatArrivesMidRunRenewsTheCharactersWhereTheyAre
     presetExperiencedPlayer(20);
     presetSaved("game_launches", 9);
     boot();
+    MenuManager::instance->hide();
     AppScene::instance->loadLevel();
     step(10);
     const SheepData& held = SheepObject::sheepTypes.at(SheepIds::Bear);
