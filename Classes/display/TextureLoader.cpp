@@ -71,11 +71,19 @@ void unloadSeasonalAtlases()
 
 void loadUncoloredAtlases()
 {
+    std::vector<std::string> plistFiles;
+    std::vector<std::string> textureFiles;
     for (int n = 0; n < UNCOLORED_ATLAS_COUNT; ++n) {
         const std::string plistFile = "Sprites_NoColor" + std::to_string(n) + ".plist";
-        if (files().exists(plistFile))
-            spriteFrames().addAtlas(plistFile);
+        if (files().exists(plistFile)) {
+            plistFiles.push_back(plistFile);
+            textureFiles.push_back(SpriteFrameCache::textureFileOf(plistFile));
+        }
     }
+
+    textures().loadAll(textureFiles);
+    for (const std::string& plistFile : plistFiles)
+        spriteFrames().addAtlas(plistFile);
 }
 
 /// A season and the index of one of its presets.

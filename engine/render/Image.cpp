@@ -55,6 +55,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int maxSide)
     if (side == 0 || side > static_cast<std::uint32_t>(maxSide))
         return std::nullopt;
 
+    // SDL would start its decoders on first use, which is not safe from several threads at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -5,26 +5,47 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 
+#include <future>
+
 namespace engine {
+
+namespace {
+
+/// Safe on any thread.
+std::optional<Image> unpack(const std::string& path)
+{
+    auto image = Image::decode(readFile(path).value_or(""));
+    if (image)
+        image->premultiplyAlpha();
+    return image;
+}
+
+} // namespace
 
 Texture* TextureCache::load(std::string_view file)
 {
-    if (Texture* cached = find(file))
-        return cached;
-
-    const auto bytes = files().read(file);
-    if (!bytes) {
-        reportMissingAsset("picture", file);
-        return nullptr;
-    }
-    auto image = Image::decode(*bytes);
-    if (!image) {
-        log("%s is not a picture", std::string(file).c_str());
-        return nullptr;
-    }
-    image->premultiplyAlpha();
-    add(file, Ref<Texture>::make(*image).get());
+    loadAll({std::string(file)});
     return find(file);
+}
+
+void TextureCache::loadAll(const std::vector<std::string>& names)
+{
+    std::map<std::string, std::future<std::optional<Image>>> unpacking;
+    for (const std::string& name : names) {
+        if (find(name))
+            continue;
+        if (const auto path = files().find(name))
+            unpacking[name] = std::async(names.size() > 1 ? std::launch::async : std::launch::deferred, unpack, *path);
+        else
+            reportMissingAsset("picture", name);
+    }
+
+    for (auto& [name, result] : unpacking) {
+        if (const auto image = result.get())
+            add(name, Ref<Texture>::make(*image).get());
+        else
+            log("%s is not a picture", name.c_str());
+    }
 }
 
 Texture* TextureCache::find(std::string_view key) const

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ class TextureCache {
 public:
     /// The cached texture, or the file's, found through the search paths. Null when it is missing or no picture.
     Texture* load(std::string_view file);
+    /// Loads several files, unpacking them side by side on all cores.
+    void loadAll(const std::vector<std::string>& names);
     /// Null when nothing is cached under the key.
     [[nodiscard]] Texture* find(std::string_view key) const;
     void add(std::string_view key, Texture* texture);
