@@ -5,6 +5,7 @@ from .fonts import bake_fonts
 from .pictures.atlases import bake_atlases, bake_icon
 from .pictures.catalogue import Catalogue
 from .plain_files import bake_countries, bake_shaders
+from .sound.files import bake_sounds
 
 
 def bake_files(sources, cache):
@@ -13,5 +14,6 @@ def bake_files(sources, cache):
     yield from bake_atlases(catalogue, cache)
     yield from bake_icon(sources / "icon.svg", catalogue, cache)
     yield from bake_fonts(cache)
+    yield from bake_sounds(sources / "sound", cache)
     yield from bake_shaders(sources / "shaders")
     yield from bake_countries()

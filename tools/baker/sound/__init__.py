@@ -1,0 +1,1 @@
+"""Effects from recipes and music from scores."""
