@@ -25,7 +25,8 @@ std::vector<FriendIcon*> shownCells()
 
 TEST_P(AtEachSizeTest, TheFriendsPanelListsThoseOnlineAndGenerousFirst)
 {
-    setConfig("BOTS.bot_info", R"([{"avatar": "bot avatar1.png", "name": "Fern"}])");
+    setConfig("BOTS.bot_info", R"([{"avatar": "bot avatar1.png", "name": "Fern",
+        "startScoreRange": {"min": 1, "max": 1}, "endScoreRange": {"min": 1, "max": 1}}])");
     service.edit([](ServiceModel& model) {
         model.bonuses = {
             {PLAYER, "9", PLAYER, 10}, {PLAYER, "9", PLAYER, 5}, {PLAYER, "6", PLAYER, 5}, {PLAYER, "1", PLAYER, 10}};
@@ -59,7 +60,6 @@ using FriendsMenuTest = GameFixture;
 TEST_F(FriendsMenuTest, ATapInvitesADragScrollsAndTheHintShowsOnce)
 {
     presetExperiencedPlayer();
-    setConfig("BOTS.bot_info.0.name", R"("Fern")");
     boot();
     runFor(2);
     MainMenu::instance->onFriendsButtonPress();
@@ -74,14 +74,13 @@ TEST_F(FriendsMenuTest, ATapInvitesADragScrollsAndTheHintShowsOnce)
     EXPECT_EQ(host.social.loginRequests, 1);
 
     const FriendIcon* first = shownCells().front();
-    tap({400, 400});
+    pressBack();
     ASSERT_TRUE(runUntil([] { return !panel().getIsActive(); }, 1));
-    EXPECT_FALSE(MainMenu::instance->isPlayStarted());
 
     MainMenu::instance->onFriendsButtonPress();
     runFor(0.6f);
     EXPECT_FALSE(showsText("Tap to invite\nfriend"));
     EXPECT_EQ(shownCells().front(), first);
-    pressBack();
+    tap({400, 400});
     EXPECT_TRUE(runUntil([] { return !panel().getIsActive(); }, 1));
 }

@@ -67,7 +67,7 @@ TEST(LeaderboardWindowTest, TheWindowKeepsThePlayerInView)
 
 TEST_P(AtEachSizeTest, ThePlayerClimbsTheMiniLeaderboard)
 {
-    setConfig("CARDS_CHESTS.chestsOpenAmounts", "[5000, 6000]");
+    setConfig("CARDS_CHESTS.levelExp.starExpAmount", "500"); // No chest opens over the board.
     boot();
     logIn();
     playRun(60);
