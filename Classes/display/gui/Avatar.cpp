@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-/// The width of picture that "avatar frame.png" is drawn around.
+// "avatar frame.png" from edge to edge, and the picture that it is drawn around.
+constexpr float FRAME_WIDTH = 167.f;
 constexpr float FRAMED_WIDTH = 150.f;
 
 } // namespace
@@ -61,7 +62,8 @@ bool Avatar::loadPicture()
 
 void Avatar::fitTo(float width)
 {
+    const float scale = width / FRAME_WIDTH;
     // Squared, since a network may send any shape and the frame is for one.
-    widgets::stretch(*m_picture, {width, width});
-    m_frame->setScale(width / FRAMED_WIDTH);
+    widgets::stretch(*m_picture, Size{FRAMED_WIDTH, FRAMED_WIDTH} * scale);
+    m_frame->setScale(scale);
 }

@@ -51,7 +51,7 @@ TEST_P(AtEachSizeTest, TheFriendsPanelListsThoseOnlineAndGenerousFirst)
         swipe({70, 200}, {70, 800});
         runFor(0.5f);
     }
-    EXPECT_NEAR(shownCells().back()->convertToWorldSpace({}).y, 85, 1);
+    EXPECT_NEAR(shownCells().back()->convertToWorldSpace({}).y, 78, 1);
     picture("friends-end");
 }
 
@@ -67,7 +67,7 @@ TEST_F(FriendsMenuTest, ATapInvitesADragScrollsAndTheHintShowsOnce)
     EXPECT_TRUE(showsText("Tap to invite\nfriend"));
     screenshot("friends-hint");
 
-    const engine::Vec2 invite = shownCells()[5]->convertToWorldSpace({0, 30});
+    const engine::Vec2 invite = shownCells()[5]->convertToWorldSpace({});
     swipe(invite, invite + engine::Vec2{0, 20}, 30);
     EXPECT_EQ(host.social.loginRequests, 0);
     swipe(invite, invite + engine::Vec2{0, 10}, 30);

@@ -47,6 +47,8 @@ FriendsMenu::FriendsMenu() : GameScene("FriendsMenu", MENU_LAYER, ZOrder::END_AN
     m_dimmer->addChild(widgets::dimmer());
     m_content = addChild(Node::create());
 
+    addChild(
+        widgets::sprite("friends panel foot.png", {.anchor = Vec2{0, 0}, .scale = {2 * cellFactor(), 1.45f}, .z = 99}));
     const auto goBack = [this] {
         SoundManager::getInstance()->playButtonPress();
         slideLeft();

@@ -33,10 +33,11 @@ SliceNotificationMessage::SliceNotificationMessage(NotificationMessageType type)
     addChild(background("strip trim.png", width, middle, 255, 1));
     m_label = addChild(widgets::label("", {.font = 0,
                                            .lineHeight = 40,
-                                           .maxWidth = 480,
+                                           .maxWidth = 530,
                                            .align = TextAlign::Left,
+                                           .anchor = Vec2{0, 0.5f},
                                            .scale = 0.825f,
-                                           .position = {265, 0},
+                                           .position = {54, 0},
                                            .z = 31}));
 }
 
