@@ -15,7 +15,7 @@
 using namespace testing;
 using namespace std::chrono_literals;
 
-class HostServicesTest : public GameFixture {
+class HostServicesTest : public QuickGameFixture {
 protected:
     void start()
     {

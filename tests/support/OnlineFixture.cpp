@@ -5,8 +5,15 @@
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/result/ResultMenu.h"
 #include "social/SocialManager.h"
+#include "support/ScriptedPlayer.h"
 
 #include <gmock/gmock.h>
+
+namespace {
+
+constexpr int LONGEST_RUN_FRAMES = 3600;
+
+} // namespace
 
 OnlineFixture::OnlineFixture()
 {
@@ -49,7 +56,14 @@ void OnlineFixture::playRun(int score)
     MainMenu::instance->playCallback();
     ASSERT_TRUE(runUntil([] { return LevelScene::instance && !MainMenu::instance->getIsActive(); }));
     LevelScene::instance->addExp(score);
-    ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }, 60));
+
+    ScriptedPlayer player(ScriptedPlayer::Style::Idle);
+    for (int frame = 0; !ResultMenu::instance; ++frame) {
+        if (frame > LONGEST_RUN_FRAMES)
+            throw std::runtime_error("The run did not end");
+        player.act();
+        step();
+    }
 }
 
 void OnlineFixture::revisitMainMenu()

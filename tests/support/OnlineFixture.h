@@ -6,7 +6,7 @@
 
 /// The game with a web service and a social network at the other end of real HTTP, for an experienced player.
 /// A login lasts over restart(), as a real network's does.
-class OnlineFixture : public GameFixture {
+class OnlineFixture : public QuickGameFixture {
 public:
     OnlineFixture();
 

@@ -25,7 +25,7 @@ std::vector<FriendIcon*> shownCells()
 
 TEST_P(AtEachSizeTest, TheFriendsPanelListsThoseOnlineAndGenerousFirst)
 {
-    setConfig("BOTS.bot_info", R"([{"avatar": "bot avatar1.png", "name": "Fern",
+    setConfig("BOTS.bot_info", R"([{"avatar": "bot avatar1.png", "name": "Fern", "endScoreAmount": 1,
         "startScoreRange": {"min": 1, "max": 1}, "endScoreRange": {"min": 1, "max": 1}}])");
     service.edit([](ServiceModel& model) {
         model.bonuses = {

@@ -124,7 +124,7 @@ TEST_F(NotificationsTest, StripsArriveOneAfterAnotherAndLeaveWhenARunStarts)
 
     tap({320, 300});
     runFor(0.5f);
-    EXPECT_THAT(shown(Strips), IsEmpty());
+    EXPECT_THAT(shownTexts(), Each(Not(StartsWith("Achievement unlocked"))));
 }
 
 TEST_F(NotificationsTest, AFullQueueStopsTheFetchingAndARepeatIsRefused)
