@@ -80,7 +80,9 @@ TEST_F(SimulatedFriendsTest, ANotificationIsKeptUntilItIsAnsweredWithoutTheServi
     boot();
     logIn();
     restart();
-    runOnline(2.5f);
+    runOnline(0.1f);
+    revisitMainMenu();
+    runOnline(2);
     setConfig("SCORES.smallFriendBonus", "6"); // Rebuilds the simulated friends under the open banner.
     runOnline(0.1f);
 

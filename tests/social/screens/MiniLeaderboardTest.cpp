@@ -68,6 +68,7 @@ TEST(LeaderboardWindowTest, TheWindowKeepsThePlayerInView)
 TEST_P(AtEachSizeTest, ThePlayerClimbsTheMiniLeaderboard)
 {
     setConfig("CARDS_CHESTS.levelExp.starExpAmount", "500"); // No chest opens over the board.
+    setConfig("ETC.menuShow.leaderboard.gameplays", "0");
     boot();
     logIn();
     playRun(60);

@@ -59,7 +59,9 @@ TEST_P(AtEachSizeTest, AFriendsBannerExplainsItselfTheFirstTime)
     });
     boot();
     logIn();
-    runOnline(3.5f);
+    runOnline(1.5f);
+    revisitMainMenu();
+    runOnline(2);
     ASSERT_THAT(shown(Banners), SizeIs(2));
     EXPECT_TRUE(overlay().hasHintMessages());
     EXPECT_THAT(shownTexts(), Contains(HasSubstr("Александра will get")));
