@@ -7,6 +7,7 @@
 #include "display/gui/wheel/SpinWheel.h"
 #include "engine/core/Log.h"
 #include "social/GameAnalytics.h"
+#include "social/Heyzap.h"
 #include "social/SocialManager.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -60,7 +61,7 @@ RewardedVideos::~RewardedVideos()
 void RewardedVideos::start()
 {
     m_started = true;
-    m_java.initAds(std::string(BuildSettings::AD_APP_ID));
+    Heyzap::init(std::string(BuildSettings::AD_APP_ID));
 }
 
 void RewardedVideos::fetchVideo()
@@ -69,7 +70,7 @@ void RewardedVideos::fetchVideo()
         return;
 
     log("[ads] fetchVideo");
-    m_java.fetchVideo();
+    Heyzap::fetchVideo();
 }
 
 void RewardedVideos::showVideoAd(const std::string& placement)
@@ -80,7 +81,7 @@ void RewardedVideos::showVideoAd(const std::string& placement)
     m_placement = placement;
     m_requested = true;
     log("[ads] show location");
-    m_java.showRewardedVideo();
+    Heyzap::showRewardedVideo();
     m_lastRequestTime = GameUtils::getCurrentTime();
 }
 

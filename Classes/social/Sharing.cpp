@@ -10,7 +10,6 @@
 #include "upgrade/SaveManager.h"
 
 using engine::log;
-using platform::ShareState;
 
 namespace {
 
@@ -22,23 +21,6 @@ void reportShareStarted(const std::string& target)
     const bool skipOnScreen = ResultMenu::instance && !ResultMenu::instance->isInCorner();
     for (const std::string& name : {std::string("Share"), "Share " + target})
         reportEvent(name, "Share", target, 0, {{"isSkipOnScreen", skipOnScreen}});
-}
-
-void logShareState(const platform::ShareAnswer& answer)
-{
-    const int target = static_cast<int>(answer.target);
-    switch (answer.state) {
-    case ShareState::None: log("SharePlugin::onShareState none"); break;
-    case ShareState::Unknown: log("SharePlugin::onShareState unkonw"); break;
-    case ShareState::Begin: log("SharePlugin::onShareState begin"); break;
-    case ShareState::Success: log("SharePlugin::onShareState success"); break;
-    case ShareState::Fail: log("SharePlugin::onShareState fail, error:%s", answer.error.c_str()); break;
-    case ShareState::Cancelled: log("SharePlugin::onShareState cancelled"); break;
-    case ShareState::PanelShown: log("SharePlugin::onShareState show pancel %d", target); break;
-    case ShareState::PanelItemSelected: log("SharePlugin::onShareState show pancel selected %d", target); break;
-    case ShareState::PanelCancelled: log("SharePlugin::onShareState show pancel cancelled %d", target); break;
-    default: log("SharePlugin::onShareState"); break;
-    }
 }
 
 } // namespace
@@ -55,7 +37,7 @@ void Sharing::start()
     m_started = true;
     log("SharePlugin init");
     m_plugin.init();
-    m_plugin.setListener(this);
+    m_plugin.setListener(&m_listener);
 }
 
 void Sharing::postToTwitter(const std::string& text, const std::string& picture)
@@ -103,13 +85,4 @@ void Sharing::onSharedCancel()
 {
     log("Facebook onSharedCancel");
     reportEvent("Facebook Share Cancel", "Share", "Facebook");
-}
-
-void Sharing::onShareState(const platform::ShareAnswer& answer)
-{
-    m_mainThread.post([answer] {
-        logShareState(answer);
-        if (answer.state == ShareState::Success)
-            reportEvent("success", "Share", "Twitter");
-    });
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "social/MainThread.h"
+#include "social/SListener.h"
 
 #include <string>
 
 /// Posts the result photo through the share plug-in or the social network's dialog, and reports how that went.
-class Sharing : private platform::ShareListener {
+class Sharing {
 public:
     explicit Sharing(const platform::Services& services);
-    ~Sharing() override;
+    ~Sharing();
 
     void start();
 
@@ -22,10 +22,8 @@ public:
     static void onSharedCancel();
 
 private:
-    void onShareState(const platform::ShareAnswer& answer) override;
-
     platform::SharePlugin& m_plugin;
     platform::SocialPlugin& m_network;
     bool m_started = false;
-    MainThread m_mainThread;
+    SListener m_listener;
 };

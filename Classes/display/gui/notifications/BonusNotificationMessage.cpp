@@ -20,7 +20,7 @@ BonusNotificationMessage::BonusNotificationMessage()
     : AnimatedNotificationMessage(NotificationMessageType::Bonus, Skin::Bonus)
 {
     m_avatar = face().addChild(
-        widgets::place(make<Avatar>(Avatar::LARGE_PLACEHOLDER, 66.6f), {.position = {-590, 8}, .z = 1}));
+        widgets::place(make<Avatar>(Avatar::LARGE_PLACEHOLDER, 66.6f), {.position = {-600, 8}, .z = 1}));
     m_text = face().addChild(widgets::place(RichText::create({520, 204}), {.position = {-273, -42}, .z = 1}));
     m_text->setLineHeight(36);
     face().addChild(widgets::menu({widgets::button("button yes small.png", [this] { confirm(); })}, {-90, 9}, 1));

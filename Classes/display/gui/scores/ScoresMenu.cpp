@@ -59,6 +59,7 @@ ScoresMenu::ScoresMenu() : GameScene("ScoresMenu", FULL_SCREEN_LAYER, ZOrder::EN
     // Over a result screen, the buttons below must not be reachable.
     addChild(widgets::touchBlocker({}, -1));
     addChild(widgets::sprite("score back.png", {.anchor = Vec2{0, 0}, .scale = {4, 4 * screenHeight / 933}}));
+    addPodium();
     buildScroll();
     buildButtons();
     m_spinner = addChild(widgets::sprite(
@@ -68,6 +69,18 @@ ScoresMenu::ScoresMenu() : GameScene("ScoresMenu", FULL_SCREEN_LAYER, ZOrder::EN
 ScoresMenu::~ScoresMenu()
 {
     instance = nullptr;
+}
+
+void ScoresMenu::addPodium()
+{
+    // It fills what a tall screen leaves between the tabs and the unrolled paper.
+    constexpr float FLOOR = 262.f;
+    constexpr float PAPER_HEIGHT = 630.f;
+    Sprite* podium =
+        widgets::sprite("score podium.png", {.anchor = Vec2{0.5f, 0}, .position = {0.5f * screenWidth, FLOOR}});
+    const float scale = (screenHeight - PAPER_HEIGHT - FLOOR) / podium->getContentSize().height;
+    if (scale >= 0.45f)
+        addChild(podium)->setScale(std::min(scale, 1.f));
 }
 
 void ScoresMenu::buildScroll()
@@ -115,7 +128,7 @@ void ScoresMenu::buildButtons()
     addChild(getLoginButton(), 100);
     addChild(getLoginBadge(), 100);
     getLoginButton()->setAnchorPoint({0, 0});
-    getLoginButton()->setPosition(0.5f * screenWidth, 330);
+    getLoginButton()->setPosition(0.5f * screenWidth, screenHeight - 508);
     getLoginButton()->setScale(LOGIN_SCALE);
     getLoginBadge()->setScale(LOGIN_SCALE);
 }

@@ -39,6 +39,7 @@ public:
 private:
     enum class Tab { Local, World, Friends };
 
+    void addPodium();
     void buildScroll();
     void buildButtons();
 
