@@ -24,8 +24,11 @@ Node* SwipeTutorial::getSwipeSprite(bool withHint)
 {
     Node* prompt = widgets::group();
     prompt->setCascadeColor(true);
-    prompt->addChild(createLine("Swipe", 3, 9, 1.2f, withHint ? Vec2{40, 15} : Vec2{}));
-    if (withHint)
-        prompt->addChild(createLine("to avoid obstacle", 1, -1, 1, {-7, -85}));
+    Label* word = prompt->addChild(createLine("Swipe", 3, 9, 1.2f, {}));
+    if (withHint) {
+        const Label* hint = prompt->addChild(createLine("to avoid obstacle", 1, -1, 1, {-7, -85}));
+        // Centred over the hint, and high enough for the tail of its "p".
+        word->setPosition(hint->getBoundingBox().center().x - word->getBoundingBox().width / 2, 30);
+    }
     return prompt;
 }
