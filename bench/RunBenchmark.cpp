@@ -12,6 +12,8 @@
 #include "support/TemporaryFolder.h"
 #include "upgrade/SaveManager.h"
 
+#include <GLES2/gl2.h>
+
 using engine::Engine;
 
 namespace {
@@ -58,6 +60,7 @@ int main()
     std::vector<double> drawCalls;
     std::vector<double> cpuTimes;
     while (isPlaying() && std::ssize(cpuTimes) < MEASURED_FRAMES) {
+        glFinish(); // Or the driver would catch up on earlier frames in the middle of this one.
         const double time = bench::millisecondsOf(playFrame);
         const engine::FrameStats& stats = engine::renderer().getStats();
         drawCalls.push_back(stats.drawCalls);

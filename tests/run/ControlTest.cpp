@@ -139,10 +139,9 @@ TEST_F(ControlTest, CollectablesPayByKindAndOnlyToASwipe)
     presetSaved("potions", "0*0|1*1|0*0|");
     startQuietRun();
     const auto pickUp = [this](CollectableType type) {
-        const int before = level().getScore();
-        level().createObject<CollectableObject>(type);
-        EXPECT_TRUE(playUntil([] { return !CollectableObject::instance && !sheep().swiping; }, 10));
-        return level().getScore() - before;
+        auto* prize = level().createObject<CollectableObject>(type);
+        prize->setPos(prize->x, sheep().y - 50);
+        return earnBySwiping(prize->getSide());
     };
 
     setConfig("COLLECTABLES.tripleCoinProbability", "0");
@@ -154,6 +153,7 @@ TEST_F(ControlTest, CollectablesPayByKindAndOnlyToASwipe)
     EXPECT_THAT(LevelScene::collectablesAmount, testing::ElementsAre(0, 0, 1, 12, 0, 0));
 
     player.collects = false;
+    ASSERT_TRUE(playUntil([] { return !sheep().swiping; }, 5));
     level().createObject<CollectableObject>(CollectableType::SeasonItem)->setPos(sheep().getPos());
     ASSERT_TRUE(playUntil([] { return !CollectableObject::instance; }, 5));
     EXPECT_EQ(level().missedCollectables, 1);
@@ -170,6 +170,7 @@ TEST_F(ControlTest, SlowMotionDividesTheRunsStepTwice)
 
 TEST_F(ControlTest, AShakeMovesThePictureButNeitherTheHudNorAnyPosition)
 {
+    windowSize = {640, 960};
     startQuietRun();
     level().paused = true;
     const Vec2 position = sheep().getScreenPos();
@@ -184,7 +185,7 @@ TEST_F(ControlTest, AShakeMovesThePictureButNeitherTheHudNorAnyPosition)
         for (int dx = -15; dx <= 15; ++dx) {
             const int column = static_cast<int>(centre.x) + dx;
             const int row = windowSize.height - static_cast<int>(centre.y);
-            count += still.getPixel(column, row) != shaken.getPixel(column, row);
+            count += still.at(column, row) != shaken.at(column, row);
         }
         return count;
     };
@@ -198,12 +199,12 @@ TEST_F(ControlTest, APassedBestScoreShowsItsMarkerOnce)
     setConfig("BOTS.bot_info", "[]");
     startQuietRun();
     level().addExp(50);
-    runFor(0.3f);
+    playFor(0.3f);
     EXPECT_FALSE(showsText("You"));
     level().addExp(1);
-    runFor(0.15f);
+    playFor(0.15f);
     level().addExp(1);
-    runFor(0.15f);
+    playFor(0.15f);
     EXPECT_EQ(NodeSearch::withText(level(), "You").size(), 1);
 }
 

@@ -63,7 +63,7 @@ TEST_F(TutorialTest, AFailedTutorialComesBackInTheNextRun)
 
 TEST_F(TutorialTest, AScriptWithoutSwipesStillGetsWarningsAndTimesOut)
 {
-    setConfig("TUTORIAL.slomoTutorial", R"([{"type": "tap", "text": "Tap!", "height": 1, "slomo": 80, "time": 600}])");
+    setConfig("TUTORIAL.slomoTutorial", R"([{"type": "tap", "text": "Tap!", "slomo": 80, "time": 600, "delay": 100}])");
     startRun();
     ASSERT_TRUE(playUntil([] { return level().has(GameObjectType::ObstacleWarning); }, 10));
     EXPECT_NE(level().all<ObstacleWarning>().front()->getSide(), SheepSwipeDirection::None);

@@ -6,7 +6,7 @@
 #include "support/ScriptedPlayer.h"
 
 /// The game with a scripted player at the screen, for tests of what happens in a run and after it.
-class RunFixture : public GameFixture {
+class RunFixture : public QuickGameFixture {
 public:
     ScriptedPlayer player;
 

@@ -1,10 +1,10 @@
 #include "objects/character/SheepHurts.h"
 
 #include "LevelScene.h"
+#include "display/TintSprite.h"
 #include "display/animation/AnimatedNode.h"
 #include "engine/core/Engine.h"
 #include "engine/core/View.h"
-#include "engine/scene/Sprite.h"
 #include "objects/character/SheepObject.h"
 #include "objects/character/SheepSounds.h"
 #include "objects/rocks/SmallRock.h"
@@ -76,7 +76,7 @@ Sprite* copyOf(const Sprite& source)
 void SheepHurts::Group::setAlpha(float newAlpha)
 {
     alpha = std::min(newAlpha, 1.f);
-    for (const Ref<Sprite>& sprite : sprites)
+    for (const Ref<TintSprite>& sprite : sprites)
         sprite->setOpacity(alpha * 255);
 }
 
@@ -101,6 +101,14 @@ float SheepHurts::getDamageFactor() const
     for (const Group& group : m_groups)
         damage += group.alpha;
     return possible == 0 ? 0 : std::clamp(damage / static_cast<float>(possible), 0.f, 1.f);
+}
+
+void SheepHurts::setBrightness(float brightness)
+{
+    for (const Group& group : m_groups) {
+        for (const Ref<TintSprite>& sprite : group.sprites)
+            sprite->setBrightness(brightness);
+    }
 }
 
 void SheepHurts::placeRandomHurt(bool onWallHit, bool dead)
@@ -229,11 +237,11 @@ void SheepHurts::placeGroupOf(const SheepHurtClipData& pick, bool softOnly, floa
     m_groups.push_back(std::move(group));
 }
 
-Sprite* SheepHurts::placeNewHurt(const SheepHurtLayerData& layer, int index, float turn)
+TintSprite* SheepHurts::placeNewHurt(const SheepHurtLayerData& layer, int index, float turn)
 {
     const SheepHurtClipData& clip = layer.clips[index];
     const float unit = m_data.hurtData->scale * view().getContentScaleFactor();
-    Sprite* sprite = Sprite::create(clip.frameName);
+    auto* sprite = make<TintSprite>(clip.frameName);
     sprite->setAnchorPoint(clip.anchor);
     sprite->setPosition(clip.x * unit, -clip.y * unit);
     sprite->setScale(clip.sX, clip.sY);

@@ -4,11 +4,8 @@
 
 #include <vector>
 
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
 class AnimatedNode;
+class TintSprite;
 struct SheepData;
 struct SheepHurtClipData;
 struct SheepHurtLayerData;
@@ -24,6 +21,8 @@ public:
     /// From 0, unmarked, to 1, with every hurt placed at full strength.
     [[nodiscard]] float getDamageFactor() const;
     [[nodiscard]] int getHurtCount() const { return m_hurtCount; }
+    /// Lets the hurts flash with the body. Lit alike, the whole character is drawn in one batch.
+    void setBrightness(float brightness);
     /// Gives another animation of the same character the same parts, skins and hurt sprites.
     void copyLookTo(AnimatedNode& clone) const;
 
@@ -32,7 +31,7 @@ public:
 private:
     /// Sprites that were placed together and deepen together.
     struct Group {
-        std::vector<engine::Ref<engine::Sprite>> sprites;
+        std::vector<engine::Ref<TintSprite>> sprites;
         float alpha = 0;
 
         void setAlpha(float newAlpha);
@@ -46,7 +45,7 @@ private:
     bool placeNewGroup(float alpha);
     [[nodiscard]] const SheepHurtClipData* pickFreshClip(bool soft) const;
     void placeGroupOf(const SheepHurtClipData& pick, bool softOnly, float alpha);
-    engine::Sprite* placeNewHurt(const SheepHurtLayerData& layer, int index, float turn);
+    TintSprite* placeNewHurt(const SheepHurtLayerData& layer, int index, float turn);
     bool strengthenGroup(float step);
 
     SheepData& m_data;

@@ -112,6 +112,7 @@ void SheepObject::update(float dt)
     }
     if (!swiping)
         purposefulSwipe = idleSwipe = false;
+    m_hurts.setBrightness(animation->getBrightness());
     updatePotionsEffects(dt);
 }
 
