@@ -4,6 +4,7 @@ from ..animation.script import read_script
 from ..cache import code_digest, digest
 from ..errors import SourceError, blame
 from .effects import effect_name, render_effect
+from .music import render_tune
 from .programs import mp3_bytes
 
 
@@ -17,6 +18,8 @@ def _sounds(folder):
     for path in sorted(folder.rglob("*.sfx")):
         for statement in read_script(path, folder):
             yield effect_name(statement), render_effect, statement.where, statement
+    for path in sorted(folder.rglob("*.abc")):
+        yield path.stem, render_tune, path, path.read_bytes()
 
 
 def bake_sounds(folder, cache):
