@@ -132,6 +132,10 @@ class Painter:
 
     def paint(self, node, parent_matrix):
         with blame(node.where):
+            if "miniature" in node.attributes:
+                # Painted as a frame of its own, so that its outlines shrink with it.
+                attributes = {name: value for name, value in node.attributes.items() if name != "miniature"}
+                return self.paint(replace(node, attributes=attributes), cairo.Matrix())
             matrix = _own_matrix(node) * parent_matrix
             marked = any(_is_marking(node, child) for child in node.children)
             if "toon" not in node.attributes and not marked:
