@@ -70,7 +70,7 @@ struct MenuButtonShowData {
 struct EtcConfig {
     float reviveCooldown = 0.f;              ///< Seconds.
     std::vector<int> ratingRequestTime;      ///< Minutes; never empty.
-    std::vector<int> ratingRequestGameplays; ///< At least as long as ratingRequestTime.
+    std::vector<int> ratingRequestGameplays; ///< Never empty.
     std::vector<int> violenceTipLaunches;
     /// Always holds "potions", "leaderboard", "achievements" and "friend".
     std::map<std::string, MenuButtonShowData> menuShow;

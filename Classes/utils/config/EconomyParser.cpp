@@ -150,7 +150,7 @@ void parse(const ConfigReader& section, EtcConfig& etc)
 
     engine::log("parse 10-1");
     etc.ratingRequestTime = section["ratingRequestTime"].integers(1);
-    etc.ratingRequestGameplays = section["ratingRequestGameplays"].integers(etc.ratingRequestTime.size());
+    etc.ratingRequestGameplays = section["ratingRequestGameplays"].integers(1);
 
     engine::log("parse 10-2");
     etc.violenceTipLaunches = section["violenceTipLaunches"].integers();

@@ -132,14 +132,12 @@ void MainMenuNewButton::addNewMark()
     if (m_type == NewButtonType::Video)
         return;
     const bool small = m_type == NewButtonType::Menu;
-    m_animation->getPart(NEW_MARK_PART)
-        ->addChild(widgets::label("New!", {.font = 0,
-                                           .outlined = true,
-                                           .outline = {0, 0, 0, 100},
-                                           .kerning = 2,
-                                           .scale = small ? 0.85f : 1.25f,
-                                           .position = small ? Vec2{-14, -31} : Vec2{-8, -45},
-                                           .z = 100'000}));
+    Node* mark =
+        m_animation->getPart(NEW_MARK_PART)
+            ->addChild(widgets::group(
+                {.scale = small ? 0.85f : 1.25f, .position = small ? Vec2{-10, -13} : Vec2{-8, -45}, .z = 100'000}));
+    mark->addChild(widgets::sprite("new tag.png"));
+    mark->addChild(widgets::label("New!", {.font = 0, .outlined = true, .outline = {0, 0, 0, 100}, .kerning = 2}));
 }
 
 int MainMenuNewButton::getAmount() const

@@ -75,7 +75,7 @@ void MenuSchedule::setNextRatingRequestTime()
 {
     m_rating.startNext();
     const std::vector<int>& runs = GameConfig::getInstance()->etc().ratingRequestGameplays;
-    const int runsToWait = runs.empty() ? 0 : runs[std::min<std::size_t>(m_rating.index, runs.size() - 1)];
+    const int runsToWait = runs[std::min<std::size_t>(m_rating.index, runs.size() - 1)];
     m_ratingLaunches = SaveManager::instance->getInt("launches") + runsToWait;
     save();
 }

@@ -18,6 +18,8 @@ constexpr float REST_LIFT = 50.f;
 constexpr float SLIDE_IN_MS = 500.f;
 constexpr float DIM_MS = 300.f;
 constexpr float SLIDE_OUT_MS = 300.f;
+/// Most of the wooden frame lies outside the board, whose whole size is there for the contents.
+constexpr float FRAME_OVERHANG = 14.f;
 /// The middle of the wide button's face, above its lip and shadow.
 constexpr Vec2 CAPTION_POSITION{135, 45};
 
@@ -26,7 +28,7 @@ constexpr Vec2 CAPTION_POSITION{135, 45};
 SlideInPopup::SlideInPopup(const std::string& name, int layer, const Board& board)
     : Popup(name, layer, DEPTH, DIMMING), m_restHeight(board.restHeight)
 {
-    const Size size{GameUtils::screenWidth - board.margin, board.height};
+    const Size size{GameUtils::screenWidth - board.margin + 2 * FRAME_OVERHANG, board.height + 2 * FRAME_OVERHANG};
     panel()->addChild(widgets::panel("bonus 9slice.png", size, {.position = {0, board.y}}));
     m_buttons = panel()->addChild(widgets::menu({}, {0, 26}, 10'000));
 }

@@ -30,9 +30,11 @@ void BestScoreBanner::update(float dt)
 
 void BestScoreBanner::celebrate()
 {
+    FireworkParticle::spawnParticles(widgets::onScreen(0.5f, 0.2f), addChild(Node::create()), ROCKETS_PER_BURST,
+                                     LevelScene::instance, FIREWORKS_DELAY);
+
     AnimatedNode* ribbon = addChild(AnimatedNode::create("best score"));
+    ribbon->setPosition(m_ribbonPosition);
     ribbon->stopAtLastFrame();
     ribbon->getPart("Layer 1")->addChild(ResultStyle::greenTitle("New best score!", 1.f), 100'000);
-    FireworkParticle::spawnParticles(widgets::onScreen(0.5f, 0.2f), getParent(), ROCKETS_PER_BURST,
-                                     LevelScene::instance, FIREWORKS_DELAY);
 }

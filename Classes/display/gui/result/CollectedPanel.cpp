@@ -19,6 +19,11 @@ constexpr float ROW_STEP = 66.f;
 constexpr Size MIN_BACK_SIZE{230, 90};
 constexpr float BACK_MARGIN = 115.f;
 constexpr float BACK_Y = 6.f;
+/// So low a board needs a finer frame than the popups have.
+constexpr float BACK_SCALE = 0.6f;
+/// A second row makes the board grow upwards, away from the level bar.
+constexpr float SECOND_ROW_LIFT = 26.f;
+constexpr float SCREEN_MARGIN = 16.f;
 constexpr float TITLE_Y = 63.f;
 
 std::string countText(int count)
@@ -29,7 +34,7 @@ std::string countText(int count)
 } // namespace
 
 CollectedPanel::CollectedPanel(int coins)
-    : m_back(addChild(widgets::panel("bonus 9slice.png", MIN_BACK_SIZE, {.position = {0, BACK_Y}}))),
+    : m_back(addChild(widgets::panel("bonus 9slice.png", MIN_BACK_SIZE, {.scale = BACK_SCALE}))),
       m_rows(addChild(widgets::group())),
       m_coins(coins)
 {
@@ -46,12 +51,15 @@ CollectedPanel::CollectedPanel(int coins)
         ++entries;
     }
     addRow(row);
-    m_rows->setPositionY(10 - m_rows->getCascadeBoundingBox().center().y);
 
     const bool oneRow = entries <= ENTRIES_PER_ROW;
-    addChild(ResultStyle::greenTitle("Collected:", 0.8f))->setPositionY(TITLE_Y + (oneRow ? 0 : ROW_STEP / 2));
-    setScale(GameUtils::screenFactor * (oneRow ? 1.f : 0.86f));
+    const float lift = oneRow ? 0.f : SECOND_ROW_LIFT;
+    m_back->setPositionY(BACK_Y + lift);
+    m_rows->setPositionY(BACK_Y + lift - m_rows->getCascadeBoundingBox().center().y);
+    addChild(ResultStyle::greenTitle("Collected:", 0.8f))->setPositionY(TITLE_Y + lift + (oneRow ? 0 : ROW_STEP / 2));
     fitBack();
+    const float widestScale = (GameUtils::screenWidth - 2 * SCREEN_MARGIN) / m_back->getBoundingBox().width;
+    setScale(std::min(GameUtils::screenFactor * (oneRow ? 1.f : 0.86f), widestScale));
 }
 
 void CollectedPanel::addEntry(Node& row, CollectableType type, int count)
@@ -81,8 +89,9 @@ void CollectedPanel::addRow(Node* row)
 void CollectedPanel::fitBack()
 {
     const auto extraRows = static_cast<float>(m_rows->getChildren().size() - 1);
-    m_back->setContentSize({std::max(MIN_BACK_SIZE.width, m_rows->getCascadeBoundingBox().width + BACK_MARGIN),
-                            MIN_BACK_SIZE.height + extraRows * ROW_STEP});
+    const Size size{std::max(MIN_BACK_SIZE.width, m_rows->getCascadeBoundingBox().width + BACK_MARGIN),
+                    MIN_BACK_SIZE.height + extraRows * ROW_STEP};
+    m_back->setContentSize(size / BACK_SCALE);
 }
 
 void CollectedPanel::setCoins(int coins)

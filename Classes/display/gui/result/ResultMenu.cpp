@@ -108,8 +108,8 @@ void ResultMenu::addCoins()
     m_collected = addChild(make<CollectedPanel>(unpaidScore), PANELS_Z);
     m_collected->setPositionY(0.34f * GameUtils::screenHeight);
     m_collected->setVisible(LevelScene::instance->hasCollectedAnyCollectable());
-    m_bestScore->setPosition(GameUtils::screenWidth / 2,
-                             m_collected->getPositionY() + std::sqrt(m_collected->getScaleY()) * 280);
+    m_bestScore->setRibbonPosition(
+        {GameUtils::screenWidth / 2, m_collected->getPositionY() + std::sqrt(m_collected->getScaleY()) * 280});
 
     m_levelBar = addChild(widgets::place(ChestBar::create(true),
                                          {.scale = 0.8f, .position = widgets::onScreen(0, 0.205f), .z = LEVEL_BAR_Z}));

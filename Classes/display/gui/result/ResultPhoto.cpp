@@ -15,8 +15,9 @@ namespace {
 
 constexpr float DROP_HEIGHT = 200.f;
 constexpr Vec2 SHARE_MENU_POSITION{-115, -310};
-constexpr Vec2 FACEBOOK_POSITION{0, 12};
-constexpr Vec2 TWITTER_POSITION{230, 12};
+// Both keep to the left, because the photo's right edge leaves the screen in the corner.
+constexpr Vec2 FACEBOOK_POSITION{-40, 12};
+constexpr Vec2 TWITTER_POSITION{146, 12};
 
 } // namespace
 

@@ -14,7 +14,7 @@ TwitterMenu::TwitterMenu() : GameScene("TwitterMenu", 2, ZOrder::END_ANIMATION +
 {
     const Vec2 origin = widgets::onScreen(0.5f, 0.65f);
     addChild(widgets::dimmer(216));
-    addChild(widgets::panel("bonus 9slice.png", {640, 320}, {.position = origin + Vec2{0, 35}}));
+    addChild(widgets::panel("bonus 9slice.png", {640, 348}, {.position = origin + Vec2{0, 35}}));
     addChild(widgets::label("twitter message (tap to edit)",
                             {.font = 0, .color = {51, 204, 255}, .position = origin + Vec2{-25, 151}}));
     m_message = addChild(
