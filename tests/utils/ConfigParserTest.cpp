@@ -121,7 +121,7 @@ TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
         {"AWARDS.awardTimes", "[]", "awardTimes"},
         {"AWARDS.awardTimes", "[1e9]", "awardTimes[0]"},
         {"SHEEP.jumpSlomo", "[]", "jumpSlomo"},
-        {"ETC.ratingRequestGameplays", "[10, 50]", "ratingRequestGameplays"},
+        {"ETC.ratingRequestGameplays", "[]", "ratingRequestGameplays"},
         {"ACHIEVEMENTS.achievementRewards", "[3, 5]", "achievementRewards"},
         {"COLORS.presets.2", "[]", "presets[2]"},
         {"COLORS.presets.3", nullptr, "presets"},

@@ -1,0 +1,68 @@
+#include "display/gui/result/ResultRules.h"
+#include "display/gui/result/TwitterMenu.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Size SCREEN{640, 960};
+
+TEST(ResultRules, PraiseGrowsWithDamage)
+{
+    for (const auto& [damage, word] : {std::pair{0.f, "Nice!"}, {0.05f, "Nice!"}, {0.06f, "Good!"}, {1.f, "Godlike!"}})
+        EXPECT_EQ(ResultRules::praiseFor(damage).text, word) << damage;
+}
+
+TEST(ResultRules, BonusIsRoundedAndRevivesLevelOffAtTheLastPrice)
+{
+    EXPECT_EQ(ResultRules::bonusedScore(100, 12), 112);
+    EXPECT_EQ(ResultRules::bonusedScore(7, 50), 11);
+
+    const std::vector prices{10, 20, 150};
+    EXPECT_EQ(ResultRules::revivePrice(prices, 1), 20);
+    EXPECT_EQ(ResultRules::revivePrice(prices, 9), 150);
+}
+
+TEST(ResultRules, CropIsPushedBackOntoTheScreen)
+{
+    const struct {
+        Vec2 centre;
+        Rect rect;
+        Vec2 offset;
+    } cases[] = {
+        {{320, 480}, {74, 234, 492, 492}, {0, 0}},
+        {{86, 100}, {0, 0, 492, 492}, {-160, -146}},
+        {{554, 950}, {147, 467, 492, 492}, {161, 237}},
+    };
+    for (const auto& each : cases) {
+        const PhotoCrop crop = ResultRules::cropAround(SCREEN, each.centre);
+        EXPECT_EQ(crop.rect, each.rect) << each.centre.x;
+        EXPECT_EQ(crop.offset, each.offset) << each.centre.x;
+    }
+    EXPECT_EQ(ResultRules::cropAtHeight(SCREEN, 500).rect, (Rect{74, 215, 492, 511}));
+}
+
+TEST(ResultRules, AFlightCarriesTheWholeAmountInThirtyCoinsAtMost)
+{
+    EXPECT_TRUE(ResultRules::planFlight(-5).empty());
+    for (const int amount : {1, 29, 30, 59, 1001, 250'000}) {
+        const std::vector<FlyingCoinPlan> flight = ResultRules::planFlight(amount);
+        int sum = 0;
+        for (const FlyingCoinPlan& coin : flight)
+            sum += coin.value;
+        EXPECT_EQ(sum, amount);
+        EXPECT_LE(flight.size(), 30U);
+        EXPECT_LT(flight.back().delay, 1.7f);
+    }
+}
+
+TEST(ShareText, BreaksBetweenWordsOnly)
+{
+    EXPECT_EQ(TwitterMenu::splitText("I've just\nscored 120 points in the #Brackenfold game! Great result!"),
+              "I've just scored 120 points\nin the #Brackenfold game!\nGreat result!");
+    EXPECT_EQ(TwitterMenu::splitText(std::string(40, 'a') + " b"), std::string(40, 'a') + "\nb");
+}
+
+} // namespace
