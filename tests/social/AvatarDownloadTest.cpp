@@ -49,10 +49,13 @@ TEST_F(AvatarDownloadTest, UnsafeIdsAndBadDownloadsLeaveNothingAndHoldUpNobody)
 {
     const std::string hugePath = dataFolder() / "huge.png";
     ASSERT_TRUE(engine::Image({3000, 8}).save(hugePath));
+    const std::string smallPath = dataFolder() / "small.png";
+    ASSERT_TRUE(engine::Image({8, 8}).save(smallPath));
     service.editNetwork([&](StandInService::Network& network) {
         network.friends = {"../escape", "me?x=", "page", "huge", "heavy", "good"};
-        network.pictures = {
-            {"page", "<html></html>"}, {"huge", *engine::readFile(hugePath)}, {"heavy", std::string(40'000'000, 'x')}};
+        network.pictures = {{"page", "<html></html>"},
+                            {"huge", *engine::readFile(hugePath)},
+                            {"heavy", *engine::readFile(smallPath) + std::string(3'000'000, 'x')}};
     });
     boot();
     logIn();

@@ -102,7 +102,7 @@ TEST_F(OnlinePlayTest, AReturningPlayerGetsTheirNameAndTheLargerOfEachBalance)
     step();
 
     // A purchase while the record is on its way must not overwrite it.
-    service.behave(Behaviour::Slow);
+    slowDownService();
     social().loginOnFacebook();
     while (!social().isFacebookLogged())
         step();
@@ -141,7 +141,7 @@ TEST_F(OnlinePlayTest, ASlowServiceHoldsUpNothingButItsOwnAnswers)
     service.edit([](ServiceModel& model) { model.players[PLAYER] = {}; });
     boot();
     logIn();
-    service.behave(Behaviour::Slow);
+    slowDownService();
     playRun(4);
     runFor(8);
     EXPECT_EQ(ResultLeaderboard::instance, nullptr);
@@ -153,6 +153,20 @@ TEST_F(OnlinePlayTest, ASlowServiceHoldsUpNothingButItsOwnAnswers)
     service.behave(Behaviour::Normal);
     runOnline(1);
     EXPECT_EQ(playerOnService().best, 4);
+}
+
+TEST_F(OnlinePlayTest, ARequestThatTimesOutIsAnErrorAndCanBeMadeAgain)
+{
+    service.edit([](ServiceModel& model) { model.bonuses = {{PLAYER, "2", PLAYER, 10}}; });
+    boot();
+    logIn();
+    slowDownService(std::chrono::milliseconds(200));
+    social().updateBonuses();
+    waitForNetwork();
+
+    EXPECT_TRUE(diagnostics.hasLogged("SERVER ERROR!!!! bonus update error"));
+    EXPECT_FALSE(social().isUpdatingBonuses());
+    EXPECT_EQ(social().getTotalBonus(), 10);
 }
 
 class MisbehavingServiceTest : public OnlineFixture, public WithParamInterface<Behaviour> {};

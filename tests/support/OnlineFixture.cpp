@@ -4,6 +4,7 @@
 #include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/result/ResultMenu.h"
+#include "engine/net/HttpClient.h"
 #include "social/SocialManager.h"
 #include "support/ScriptedPlayer.h"
 
@@ -70,6 +71,12 @@ void OnlineFixture::revisitMainMenu()
 {
     MenuManager::instance->hide();
     MenuManager::instance->show(MainMenu::instance);
+}
+
+void OnlineFixture::slowDownService(std::chrono::milliseconds patience)
+{
+    engine::http().setReadTimeout(patience);
+    service.behave(StandInService::Behaviour::Slow);
 }
 
 ServiceModel::Player OnlineFixture::playerOnService() const

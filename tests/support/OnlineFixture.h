@@ -23,6 +23,9 @@ public:
     /// Shows the main menu afresh, which is when the notifications overlay comes up.
     void revisitMainMenu();
 
+    /// Has the service hold its answers, and the game give up on each after this much real time.
+    void slowDownService(std::chrono::milliseconds patience = std::chrono::minutes(10));
+
     /// The player as the service has it now.
     [[nodiscard]] ServiceModel::Player playerOnService() const;
 

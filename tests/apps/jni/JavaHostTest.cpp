@@ -30,8 +30,8 @@ JavaVM& virtualMachine()
 {
     static JavaVM* const machine = [] {
         // Compressed pointers and the shared archive want the addresses that AddressSanitizer has reserved.
-        std::vector<std::string> texts{"-Djava.class.path=" ACTIVITY_JAR,
-                                       "-Djava.library.path=" BUILD_FOLDER,
+        std::vector<std::string> texts{std::string("-Djava.class.path=") + ACTIVITY_JAR,
+                                       std::string("-Djava.library.path=") + BUILD_FOLDER,
                                        "-Xcheck:jni",
                                        "-Xint",
                                        "-Xmx32m",

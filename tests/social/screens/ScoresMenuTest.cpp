@@ -52,7 +52,7 @@ TEST_F(ScoresMenuTest, OnlyTheNewestRequestsAnswerIsDrawn)
     runOnline(1);
     diagnostics.clearLog();
 
-    service.behave(StandInService::Behaviour::Slow);
+    slowDownService();
     tapFrame("button score world.png");
     tapFrame("button score local.png");
     runFor(1);

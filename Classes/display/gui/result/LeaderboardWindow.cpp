@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
