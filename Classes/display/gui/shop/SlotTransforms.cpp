@@ -49,7 +49,7 @@ const std::array<std::array<SlotTransform, ItemRules::LAST_ITEM>, 2> ItemLineSlo
         {-52.9f, 46.4f, 45, 1.55f, 1.55f},  // 7 king
         {-59.4f, 48.7f, 20, 1.48f, 1.48f},  // 8 fisher
         {-53.1f, 39.5f, 45, 1.33f, 1.33f},  // 9 sheriff
-        {-62.7f, 55.9f, 20, 1.64f, 1.64f},  // 10 aviator
+        {-16, 60.1f, 0, 1.43f, 1.43f},      // 10 aviator
         {-53.9f, 47.8f, 45, 1.62f, 1.62f},  // 11 jester
         {-63.5f, 52.6f, 45, 1.56f, 1.56f},  // 12 magician
         {-46.1f, 49.7f, 20, 1.63f, 1.63f},  // 13 painter
@@ -64,11 +64,11 @@ const std::array<std::array<SlotTransform, ItemRules::LAST_ITEM>, 2> ItemLineSlo
         {-58.1f, 44, 45, 1.54f, 1.54f},     // 22 lumberjack
         {-55.8f, 49.8f, 45, 1.59f, 1.59f},  // 23 knight
         {-53.2f, 40.7f, 20, 1.27f, 1.27f},  // 24 hockey
-        {0.2f, -40.7f, 0, 1.81f, 1.81f},    // 25 superfan
-        {-39.2f, -16.3f, 0, 1.81f, 1.81f},  // 26 messenger
-        {-8.7f, -37.7f, -12, 1.80f, 1.80f}, // 27 pharaoh
-        {-19.5f, -58.9f, 0, 1.81f, 1.81f},  // 28 mushroomer
-        {-25.2f, -42.7f, 15, 1.81f, 1.81f}, // 29 snow-day
-        {-4.6f, -43.9f, 0, 1.81f, 1.81f},   // 30 forest-spirit
+        {0.1f, -39.1f, 0, 1.73f, 1.73f},    // 25 superfan
+        {-34.4f, -15.2f, 0, 1.59f, 1.59f},  // 26 messenger
+        {-6.9f, -31.2f, -12, 1.42f, 1.42f}, // 27 pharaoh
+        {-17.1f, -52.5f, 0, 1.59f, 1.59f},  // 28 mushroomer
+        {-22.1f, -38.3f, 15, 1.59f, 1.59f}, // 29 snow-day
+        {-3.6f, -35.9f, 0, 1.42f, 1.42f},   // 30 forest-spirit
     }},
 }};
