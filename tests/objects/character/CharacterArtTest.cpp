@@ -2,16 +2,19 @@
 
 #include "display/animation/AnimationManager.h"
 #include "display/animation/TintAnimatedNode.h"
+#include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/shop/ItemRules.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
+#include "upgrade/Achievement.h"
+#include "utils/GameConfig.h"
 
 #include <cmath>
 
 namespace {
 
-using CharacterArtTest = GameFixture;
+using CharacterArtTest = QuickGameFixture;
 
 const AnimationData& animationOf(const SheepData& data)
 {
@@ -71,19 +74,40 @@ TEST_F(CharacterArtTest, HasTheLayersAndPicturesThatTheCodeNames)
         }
 
         for (const LayerData& layer : animation.getLayers()) {
-            std::set<std::string> pictures;
+            std::set<std::string> pictures, labels;
             for (const ClipData& clip : layer.clips) {
                 EXPECT_NE(engine::spriteFrames().find(clip.frameName), nullptr) << clip.frameName;
                 pictures.insert(clip.frameName);
+                labels.insert(clip.label);
             }
             if (layer.flashName == "hat" || layer.flashName == "inhand") {
                 EXPECT_EQ(std::ssize(pictures), ItemRules::LAST_ITEM) << layer.flashName;
+                EXPECT_EQ(std::ssize(labels), ItemRules::LAST_ITEM) << "every outfit has a name of its own";
             }
         }
 
         EXPECT_GE(data.getDamageLayers(SheepObject::createAnimation(&data)).size(), 5u);
         EXPECT_GE(data.getFlyLayers().size(), 5u);
     }
+}
+
+TEST_F(CharacterArtTest, EveryoneHasAPortraitAndEveryAchievementABadge)
+{
+    boot();
+    std::vector<std::string> portraits{"facebook_undefined.png", "facebook_undefined_large.png"};
+    for (const SheepData& data : SheepObject::sheepTypes) {
+        portraits.push_back("char_score_" + std::to_string(data.pictureNumber) + ".png");
+        portraits.push_back("bar character000" + std::to_string(data.id + 1) + ".png");
+    }
+    for (const BotConfig& bot : GameConfig::getInstance()->bots().botInfo)
+        portraits.push_back(bot.avatar);
+    for (const std::string& portrait : portraits)
+        EXPECT_NE(engine::spriteFrames().find(portrait), nullptr) << portrait;
+
+    const AnimationData& animation = *AnimationManager::instance->getAnimation("achievement frames");
+    const std::vector<ClipData>& badges = animation.getLayer(animation.getLayerByFlashName("Layer 3")).clips;
+    for (const auto& achievement : AchievementMenu::instance->getAchievements())
+        EXPECT_NE(badges.at(achievement->getFrameId()).frameName, "badge plain.png") << achievement->getDescription();
 }
 
 TEST_F(CharacterArtTest, EveryRangeMovesAndEndsWhereTheGameGoesOn)

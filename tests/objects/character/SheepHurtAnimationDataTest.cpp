@@ -6,7 +6,7 @@
 
 namespace {
 
-class SheepHurtFileTest : public GameFixture {
+class SheepHurtFileTest : public QuickGameFixture {
 protected:
     SheepHurtAnimationData read(SheepId id, const std::string& xml)
     {

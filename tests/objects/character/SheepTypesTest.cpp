@@ -9,7 +9,7 @@
 
 namespace {
 
-class SheepTypesTest : public GameFixture {
+class SheepTypesTest : public QuickGameFixture {
 protected:
     /// Owns both items, has found their combo if they make one, and wears them.
     static void wear(SheepId id, Outfit outfit)
