@@ -33,7 +33,7 @@ const std::array<std::array<SlotTransform, ItemRules::LAST_ITEM>, 2> ItemLineSlo
         {0, 5.3f, HAT_TILT, 1.45f, 1.45f},          // 24 hockey
         {14.4f, 49.7f, HAT_TILT, 1.7716f, 1.7716f}, // 25 superfan
         {20.7f, 47.9f, HAT_TILT, 1.46f, 1.46f},     // 26 messenger
-        {-11.7f, -12.3f, HAT_TILT, 1.21f, 1.21f},   // 27 pharaoh
+        {-12, -44, -6, 1.32f, 1.32f},               // 27 pharaoh
         {6.9f, 26.9f, HAT_TILT, 1.23f, 1.23f},      // 28 mushroomer
         {5.4f, 45.2f, HAT_TILT, 1.59f, 1.59f},      // 29 snow-day
         {0.5f, 34.1f, HAT_TILT, 1.17f, 1.17f},      // 30 forest-spirit
@@ -66,7 +66,7 @@ const std::array<std::array<SlotTransform, ItemRules::LAST_ITEM>, 2> ItemLineSlo
         {-53.2f, 40.7f, 20, 1.27f, 1.27f},  // 24 hockey
         {0.1f, -39.1f, 0, 1.73f, 1.73f},    // 25 superfan
         {-34.4f, -15.2f, 0, 1.59f, 1.59f},  // 26 messenger
-        {-6.9f, -31.2f, -12, 1.42f, 1.42f}, // 27 pharaoh
+        {-12, -44, -6, 1.32f, 1.32f},       // 27 pharaoh
         {-17.1f, -52.5f, 0, 1.59f, 1.59f},  // 28 mushroomer
         {-22.1f, -38.3f, 15, 1.59f, 1.59f}, // 29 snow-day
         {-3.6f, -35.9f, 0, 1.42f, 1.42f},   // 30 forest-spirit
