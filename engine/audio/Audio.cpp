@@ -6,14 +6,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <mutex>
+
 namespace engine {
 
 namespace {
 
 /// About 12 ms: an effect is heard in the frame that starts it.
 constexpr int BUFFER_FRAMES = 512;
-/// Anything longer is music, and is kept in memory only while it plays.
-constexpr std::size_t LONGEST_CACHED_SAMPLES = 10UL * Mixer::SAMPLE_RATE * Mixer::CHANNELS;
+/// About ten seconds. Anything larger is music, and is kept in memory only while it plays.
+constexpr std::uintmax_t LARGEST_EFFECT_BYTES = 200'000;
 
 bool openDevice()
 {
@@ -31,8 +34,11 @@ void fillBuffer(void* mixer, Uint8* bytes, int length)
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
 }
 
-std::shared_ptr<const Sound> decode(std::string_view file, const std::string& path)
+std::shared_ptr<const Sound> decodePath(std::string_view file, const std::string& path)
 {
+    // SDL_mixer sets its decoders up on first use, without a lock of its own.
+    static std::mutex decoder;
+    const std::scoped_lock lock(decoder);
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
     if (!chunk)
         return nullptr;
@@ -54,6 +60,8 @@ Audio::~Audio()
 {
     if (!m_hasDevice)
         return;
+    if (m_decodingMusic.valid())
+        m_decodingMusic.wait();
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
@@ -65,23 +73,54 @@ Audio::Id Audio::play(std::string_view file, bool loop, float volume)
     if (!m_hasDevice && m_files.exists(file))
         return m_nextId++;
 
-    std::shared_ptr<const Sound> sound = load(file);
-    if (!sound) {
+    if (isMusic(file)) {
+        startMusic(m_nextId, file, loop, volume);
+    } else if (std::shared_ptr<const Sound> sound = getEffect(file)) {
+        m_mixer.start(m_nextId, std::move(sound), loop, volume);
+    } else {
         reportMissingAsset("sound", file);
         return NO_SOUND;
     }
-    m_mixer.start(m_nextId, std::move(sound), loop, volume);
     return m_nextId++;
 }
 
-std::shared_ptr<const Sound> Audio::load(std::string_view file)
+std::shared_ptr<const Sound> Audio::decode(std::string_view file) const
+{
+    const std::optional<std::string> path = m_files.find(file);
+    return path ? decodePath(file, *path) : nullptr;
+}
+
+bool Audio::isMusic(std::string_view file) const
+{
+    if (m_effects.contains(file))
+        return false;
+    const std::optional<std::string> path = m_files.find(file);
+    std::error_code error;
+    return path && std::filesystem::file_size(*path, error) > LARGEST_EFFECT_BYTES && !error;
+}
+
+void Audio::startMusic(Id id, std::string_view file, bool loop, float volume)
+{
+    m_mixer.startAwaited(id, std::string(file), loop, volume);
+    // Each job holds the one before it, so that starting one never waits and waiting for the last waits for all.
+    m_decodingMusic =
+        std::async(std::launch::async, [this, id, name = std::string(file), path = m_files.find(file).value_or(""),
+                                        earlier = std::move(m_decodingMusic)]() mutable {
+            earlier = {};
+            std::shared_ptr<const Sound> sound = decodePath(name, path);
+            if (!sound)
+                log("cannot decode %s: %s", name.c_str(), SDL_GetError());
+            m_mixer.supply(id, std::move(sound));
+        });
+}
+
+std::shared_ptr<const Sound> Audio::getEffect(std::string_view file)
 {
     if (const auto cached = m_effects.find(file); cached != m_effects.end())
         return cached->second;
 
-    const std::optional<std::string> path = m_files.find(file);
-    std::shared_ptr<const Sound> sound = path ? decode(file, *path) : nullptr;
-    if (sound && sound->samples.size() <= LONGEST_CACHED_SAMPLES)
+    std::shared_ptr<const Sound> sound = decode(file);
+    if (sound)
         m_effects.emplace(file, sound);
     return sound;
 }

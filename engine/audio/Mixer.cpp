@@ -7,6 +7,29 @@ namespace engine {
 
 void Mixer::start(Id id, std::shared_ptr<const Sound> sound, bool loop, float volume)
 {
+    add({.id = id, .sound = std::move(sound), .loop = loop, .volume = volume});
+}
+
+void Mixer::startAwaited(Id id, std::string file, bool loop, float volume)
+{
+    auto silence = std::make_shared<Sound>(Sound{std::move(file), {}});
+    add({.id = id, .sound = std::move(silence), .loop = loop, .volume = volume, .awaited = true});
+}
+
+void Mixer::supply(Id id, std::shared_ptr<const Sound> sound)
+{
+    const std::scoped_lock lock(m_mutex);
+    Voice* voice = find(id);
+    if (!voice)
+        return;
+    voice->awaited = false;
+    if (sound)
+        voice->sound = std::move(sound);
+    voice->moveTo(voice->position);
+}
+
+void Mixer::add(Voice voice)
+{
     const std::scoped_lock lock(m_mutex);
     if (m_voices.size() >= MAX_VOICES) {
         const auto oldest = std::ranges::find(m_voices, false, &Voice::loop);
@@ -14,7 +37,8 @@ void Mixer::start(Id id, std::shared_ptr<const Sound> sound, bool loop, float vo
             return;
         m_voices.erase(oldest);
     }
-    m_voices.push_back({id, std::move(sound), loop, std::clamp(volume, 0.f, 1.f)});
+    voice.volume = std::clamp(voice.volume, 0.f, 1.f);
+    m_voices.push_back(std::move(voice));
 }
 
 void Mixer::stop(Id id)
@@ -36,9 +60,7 @@ void Mixer::seek(Id id, float seconds)
     Voice* voice = find(id);
     if (!voice || voice->isOver())
         return;
-    voice->position = static_cast<std::size_t>(std::max(seconds, 0.f) * SAMPLE_RATE) * CHANNELS;
-    if (voice->loop)
-        voice->position %= voice->sound->samples.size();
+    voice->moveTo(static_cast<std::size_t>(std::max(seconds, 0.f) * SAMPLE_RATE) * CHANNELS);
 }
 
 void Mixer::setAllPaused(bool paused)
@@ -64,7 +86,7 @@ void Mixer::mix(std::span<std::int16_t> output)
     const std::scoped_lock lock(m_mutex);
     m_sum.assign(output.size(), 0.f);
     for (Voice& voice : m_voices) {
-        if (!voice.paused)
+        if (!voice.paused && !voice.awaited)
             voice.addTo(m_sum);
     }
     std::erase_if(m_voices, [](const Voice& voice) { return voice.isOver(); });
@@ -73,6 +95,11 @@ void Mixer::mix(std::span<std::int16_t> output)
     std::ranges::transform(m_sum, output.begin(), [](float sample) {
         return static_cast<std::int16_t>(std::clamp<float>(sample, Limits::min(), Limits::max()));
     });
+}
+
+void Mixer::Voice::moveTo(std::size_t sample)
+{
+    position = loop && !sound->samples.empty() ? sample % sound->samples.size() : sample;
 }
 
 void Mixer::Voice::addTo(std::span<float> sum)

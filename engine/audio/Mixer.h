@@ -26,6 +26,10 @@ public:
     static constexpr std::size_t MAX_VOICES = 32;
 
     void start(Id id, std::shared_ptr<const Sound> sound, bool loop, float volume);
+    /// Starts a sound that is still being decoded. It counts as playing, and is heard once supply() has brought it.
+    void startAwaited(Id id, std::string file, bool loop, float volume);
+    /// A null sound ends the wait in silence.
+    void supply(Id id, std::shared_ptr<const Sound> sound);
     void stop(Id id);
     void setVolume(Id id, float volume);
     void seek(Id id, float seconds);
@@ -45,11 +49,14 @@ private:
         float volume;
         std::size_t position = 0;
         bool paused = false;
+        bool awaited = false;
 
-        [[nodiscard]] bool isOver() const { return position >= sound->samples.size(); }
+        [[nodiscard]] bool isOver() const { return !awaited && position >= sound->samples.size(); }
+        void moveTo(std::size_t sample);
         void addTo(std::span<float> sum);
     };
 
+    void add(Voice voice);
     [[nodiscard]] Voice* find(Id id);
 
     mutable std::mutex m_mutex;

@@ -15,6 +15,8 @@ from baker.errors import SourceError
 
 RED, BLUE, INK = (255, 0, 0, 255), (0, 0, 255, 255), (43, 27, 46, 255)
 DOT = '<frame name="dot.png" size="20 40" origin="5 10"><circle r="4" fill="red"/></frame>'
+BEEP = "sound beep\n  noise length=.1 pitch=900"
+SCORE = "X:1\nM:2/4\nL:1/4\nK:C\nV:1\nCE|GE|C2|\nV:2\n"
 
 
 class Bakery(unittest.TestCase):
@@ -148,6 +150,8 @@ class BuildTest(Bakery):
         self.write("art/run/a.svg", DOT)
         self.write("art/shop/b.svg", '<frame name="b" size="9 9"><circle r="9" fill="red"/></frame>')
         self.write("animations/gone.anim", "frames 1\nlayer a")
+        self.write("sound/beep.sfx", BEEP)
+        self.write("sound/tune.abc", SCORE + "C,2|G,2|C,2|\n")
         self.bake()
         before = {name: path.stat().st_ino for name, path in self.files(self.output).items()}
 
@@ -178,11 +182,23 @@ class BuildTest(Bakery):
             ("animations/b.anim", "frames 2\nabsent.x 1", "no layer"),
             ("animations/b.anim", "frames 2\nlayer a parent=a", "circle"),
             ("animations/b.hurt", "on body\n  hurt absent.png", "no frame"),
+            ("sound/b.sfx", "sound b\n  hum length=1", "not one of the layers"),
+            ("sound/b.sfx", "sound b\n  tone length=1", "is missing"),
+            ("sound/b.sfx", "sound b\n  tone length=1 pitch=99 growl=1", "unknown option"),
+            ("sound/b.sfx", f"\n{BEEP}", "already a sound"),
         ]
         self.write("art/run/a.svg", DOT)
+        self.write("sound/a.sfx", BEEP)
         for name, text, message in cases:
             with self.subTest(text):
                 self.write(name, text)
                 with self.assertRaisesRegex(SourceError, f"{name}:2: error: .*{message}"):
                     self.bake()
             (self.sources / name).unlink()
+
+    def test_a_score_whose_voices_would_drift_apart_is_refused(self):
+        for bass, message in [("C,2|G,3|C,|", "Bar 1 has 3"), ("C,2|G,2|", "one length")]:
+            with self.subTest(bass):
+                self.write("sound/tune.abc", f"{SCORE}{bass}\n")
+                with self.assertRaisesRegex(SourceError, f"tune.abc: error: .*{message}"):
+                    self.bake()

@@ -72,6 +72,22 @@ TEST(MixerTest, SeekingJumpsWithinASoundAndEndsItBeyondItsEnd)
     EXPECT_THAT(mixer.getPlayingFiles(), IsEmpty());
 }
 
+TEST(MixerTest, AnAwaitedSoundStartsWhenItArrivesUnlessItWasStopped)
+{
+    Mixer mixer;
+    for (const int id : {0, 1, 2})
+        mixer.startAwaited(id, "music", true, 1.f);
+    EXPECT_THAT(next(mixer, 2), ElementsAre(0, 0));
+    EXPECT_EQ(mixer.getPlayingFiles().size(), 3);
+
+    mixer.stop(1);
+    mixer.supply(0, soundOf({1, 2}, "music"));
+    mixer.supply(1, soundOf({10, 20}));
+    mixer.supply(2, nullptr);
+    EXPECT_THAT(next(mixer, 4), ElementsAre(1, 2, 1, 2));
+    EXPECT_THAT(mixer.getPlayingFiles(), ElementsAre("music"));
+}
+
 TEST(MixerTest, AFloodOfEffectsNeverPushesTheMusicOut)
 {
     Mixer mixer;
@@ -116,6 +132,23 @@ protected:
     Files files{folder.path(), folder.path()};
     std::vector<std::string> missing;
 };
+
+TEST_F(AudioTest, MusicIsDecodedInTheBackgroundAndThenPlays)
+{
+    std::string music;
+    while (music.size() < 300'000)
+        music += readFile(path("tone.mp3")).value();
+    ASSERT_TRUE(writeFileAtomically(path("music.mp3"), music));
+    ASSERT_TRUE(writeFileAtomically(path("broken.mp3"), std::string(music.size(), 'x')));
+
+    Audio audio(files);
+    audio.play("music.mp3", true);
+    audio.play("broken.mp3", true);
+    for (int wait = 0; wait < 3000 && audio.getPlayingFiles().size() > 1; ++wait)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(audio.getPlayingFiles(), ElementsAre("music.mp3"));
+    audio.play("music.mp3"); // Closing has to wait for this one.
+}
 
 TEST_F(AudioTest, AnMp3ReachesTheDeviceAtItsVolume)
 {
