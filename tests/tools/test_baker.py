@@ -197,7 +197,7 @@ class BuildTest(Bakery):
             (self.sources / name).unlink()
 
     def test_a_score_whose_voices_would_drift_apart_is_refused(self):
-        for bass, message in [("C,2|G,3|C,|", "Bar 1 has 3"), ("C,2|G,2|", "one length")]:
+        for bass, message in [("C,2|G,3|C,|", "Bar 1 has 3"), ("C,2|G,2|", "quarter notes long")]:
             with self.subTest(bass):
                 self.write("sound/tune.abc", f"{SCORE}{bass}\n")
                 with self.assertRaisesRegex(SourceError, f"tune.abc: error: .*{message}"):

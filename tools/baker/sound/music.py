@@ -26,7 +26,7 @@ _COMPLAINT = re.compile(r"^(?:Error|Warning).*", re.MULTILINE)
 def _write_midi(score, path):
     abc = path.with_suffix(".abc")
     abc.write_bytes(score)
-    # A bar of the wrong length is only a warning to abc2midi, but it throws the voices out of step.
+    # A bar or a voice of the wrong length is only a warning to abc2midi, but it throws the voices out of step.
     if complaint := _COMPLAINT.search(run("abcmidi", "abc2midi", abc, "-o", path)):
         raise ValueError(complaint[0])
     if not path.exists():
@@ -38,13 +38,11 @@ def _seconds(midi):
     events = run("abcmidi", "mftext", midi)
     ticks_per_beat = int(re.search(r"division=(\d+)", events)[1])
     tempos = set(re.findall(r"quarter-note=(\d+)", events))
-    _conductor, *voices = (int(tick) for tick in re.findall(r"Time=(\d+) +Meta event, end of track", events))
-    beats = {round(ticks / ticks_per_beat) for ticks in voices}
     if len(tempos) != 1:
         raise ValueError("a tune should keep one tempo")
-    if len(beats) != 1:
-        raise ValueError(f"a tune needs several voices of one length, but these have {sorted(beats)} beats")
-    return beats.pop() * int(tempos.pop()) / 1e6
+    # abc2midi ends each track a few ticks late.
+    beats = round(max(map(int, re.findall(r"Time=(\d+) +Meta event, end of track", events))) / ticks_per_beat)
+    return beats * int(tempos.pop()) / 1e6
 
 
 def _perform(midi):

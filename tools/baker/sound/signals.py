@@ -1,4 +1,4 @@
-"""Filtering, measuring and levelling. A signal is an array of samples in -1..1, with a column for each channel if stereo."""
+"""Filtering, measuring and levelling. A signal is an array of samples in -1..1, with two columns if it is stereo."""
 
 import numpy as np
 

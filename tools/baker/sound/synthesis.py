@@ -75,7 +75,8 @@ def noise(layer):
 def _ring(time, hertz, partials, decay):
     """Something struck: its higher partials are weaker and die sooner."""
     audible = [ratio for ratio in partials if hertz * ratio < RATE / 2]
-    return sum(np.sin(2 * np.pi * hertz * ratio * time) * np.exp(-time * ratio**0.7 / decay) / ratio for ratio in audible)
+    phase = 2 * np.pi * hertz * time
+    return sum(np.sin(ratio * phase) * np.exp(-time * ratio**0.7 / decay) / ratio for ratio in audible)
 
 
 def knock(layer):
