@@ -63,6 +63,7 @@ TEST_P(ScreenLayoutTest, MainMenuAndPopups)
 TEST_P(ScreenLayoutTest, PauseAndResult)
 {
     presetExperiencedPlayer(30);
+    presetSaved("game_launches", 1);
     openRun();
     runFor(0.1f);
     tapFrame("Button pause0001.png");
@@ -83,6 +84,14 @@ TEST_P(ScreenLayoutTest, PauseAndResult)
     inspect("result");
     tapFrame("share twitter.png");
     inspect("share text");
+
+    // The second start of the app is one at which the menu mentions the violence setting after a run.
+    tapFrame("spin cross0001.png");
+    tapFrame("Button menue.png");
+    waitForReload();
+    runFor(2);
+    EXPECT_TRUE(showsText("Tip: you can disable violence in Settings menu"));
+    inspect("violence tip");
 }
 
 TEST_P(ScreenLayoutTest, ResultWithEverythingCollectedAndAGift)
