@@ -1,0 +1,60 @@
+#include "display/gui/tips/TipsManager.h"
+#include "support/EconomyFixture.h"
+#include "upgrade/SaveManager.h"
+
+namespace {
+
+constexpr const char* WHEEL_TIP = "Swipe to launch\nthe Wheel of Fortune";
+constexpr const char* SHOP_TIP = "Visit shop\nto customize\ncharacters!";
+constexpr const char* POTIONS_TIP = "Use potions\nto enchance\nyour characters";
+
+using TipsTest = EconomyFixture;
+
+TEST_F(TipsTest, AScreenShowsItsHintsOneAtATimeAndEachUntilItIsFollowed)
+{
+    presetSaved("money", 500);
+    presetSaved("potions", "1*0|");
+    bootToMenu();
+    runFor(2);
+    EXPECT_TRUE(showsText(SHOP_TIP));
+    EXPECT_FALSE(showsText(POTIONS_TIP));
+
+    openShop();
+    goHome();
+    runFor(2);
+    EXPECT_FALSE(showsText(SHOP_TIP));
+    EXPECT_TRUE(showsText(POTIONS_TIP));
+
+    restart();
+    runFor(3.5f);
+    EXPECT_FALSE(showsText(SHOP_TIP));
+    EXPECT_TRUE(showsText(POTIONS_TIP));
+    openPotions();
+    EXPECT_FALSE(showsText(POTIONS_TIP));
+}
+
+TEST_F(TipsTest, TheWheelsHintLeavesWithTheFirstSpin)
+{
+    presetSaved("tokens", 2);
+    bootToMenu();
+    openWheel();
+    EXPECT_TRUE(showsText(WHEEL_TIP));
+    tap(screenCenter());
+    runFor(0.5f);
+    EXPECT_FALSE(showsText(WHEEL_TIP));
+}
+
+TEST_F(TipsTest, SavedStatesAreReadAsFarAsTheyMakeSense)
+{
+    boot();
+    const std::pair<const char*, const char*> cases[] = {
+        {"1*2*0*3*", "1*0*0*3*"}, {"0*1", "0*1*0*3*"}, {"7*-1*x*1*1*1*", "0*0*0*1*"}};
+    for (const auto& [saved, read] : cases) {
+        SaveManager::instance->saveString("tipsSaveKey", saved);
+        TipsManager::instance->load();
+        TipsManager::instance->save();
+        EXPECT_EQ(SaveManager::instance->getString("tipsSaveKey"), read);
+    }
+}
+
+} // namespace
