@@ -66,6 +66,7 @@ TEST_P(EconomyScreensTest, Potions)
 {
     presetSaved("potions", "2*0|0*0|1*0|");
     presetSaved("time", 400);
+    presetExperiencedPlayer(31);
     bootToMenu();
     runFor(1);
     look("hint potions");
@@ -88,8 +89,8 @@ TEST_P(EconomyScreensTest, Potions)
 TEST_P(EconomyScreensTest, WheelAndChest)
 {
     presetSaved("crystall", 60);
-    presetSaved("money", 500);
-    presetSaved("levelSaveKey", 12);
+    presetSaved("money", 800);
+    presetSaved("levelSaveKey", 20);
     bootToMenu();
     runFor(1);
     look("hint shop");

@@ -27,7 +27,7 @@ constexpr Vec2 PIPS{70, -137};
 constexpr float PIP_SPACING = 25;
 constexpr std::size_t PIPS_PER_ROW = 3;
 constexpr float TEXT_X = 158;
-constexpr float TEXT_WIDTH = 330;
+constexpr float TEXT_WIDTH = 318;
 constexpr Vec2 BAR{325, -126};
 constexpr Vec2 COLLECT_BUTTON{275, -124};
 constexpr float REWARD_X = 555;

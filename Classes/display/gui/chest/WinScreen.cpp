@@ -51,6 +51,7 @@ WinScreen::WinScreen(GameScene& screen, std::function<void()> onCollect) : m_scr
     setCascadeOpacity(true);
     setVisible(false);
     addChild(widgets::dimmer(216));
+    m_fireworks = addChild(widgets::group());
 
     m_present = addChild(
         widgets::place(AnimatedNode::create("present anim", 1 / 30.f), {.scale = 1.5f, .position = presentPlace()}));
@@ -99,7 +100,7 @@ void WinScreen::present(const ChestPrize& prize)
                                           {.scale = 0, .position = widgets::onScreen(0.5f, 0.5f), .z = PRIZE}));
     showCaption(prize.reward);
     m_coinCounter->setVisible(isCoinReward(prize.reward));
-    FireworkParticle::spawnParticles(widgets::onScreen(0.5f, 0.2f), this, 18, &m_screen, 0.25f);
+    FireworkParticle::spawnParticles(widgets::onScreen(0.5f, 0.2f), m_fireworks, 18, &m_screen, 0.25f);
 
     setVisible(true);
     animate(this, 300, Ease::QuadInOut).to(m_alpha, 1).inRealTime();

@@ -41,6 +41,8 @@ private:
     void showCaption(ChestReward reward);
 
     GameScene& m_screen;
+    /// Keeps the fireworks behind the prize.
+    engine::Node* m_fireworks = nullptr;
     AnimatedNode* m_present = nullptr;
     engine::Node* m_itemHolder = nullptr;
     TintSprite* m_item = nullptr;

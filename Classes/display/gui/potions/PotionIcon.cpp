@@ -42,9 +42,10 @@ const PotionKind& kindOf(PotionType type)
 constexpr Color OUTLINE{42, 42, 65};
 constexpr float BOTTLE_SCALE = 0.8f;
 constexpr float HINT_SCALE = 0.85f;
-constexpr float BUY_BUTTON_X = -155;
+constexpr float BUY_BUTTON_X = -159;
+constexpr float PANEL_BORDER = 26;
 /// How far the hint and the bubble step aside for the buy button.
-constexpr float HINT_SHIFT = -170;
+constexpr float HINT_SHIFT = -175;
 constexpr float BUBBLE_X = -249;
 constexpr float SHIFTED_BUBBLE_X = -395;
 
@@ -72,7 +73,7 @@ PotionIcon::PotionIcon(PotionType type) : m_type(type)
         "", {.font = 0, .outlined = true, .color = {255, 204, 0}, .outline = OUTLINE, .position = {36, -34}}));
     m_hintLabel = addChild(widgets::label(
         kind.hint,
-        {.outlined = true, .color = {255, 102, 51}, .outline = OUTLINE, .kerning = 3, .anchor = Vec2{1.1f, 0.5f}}));
+        {.outlined = true, .color = {255, 102, 51}, .outline = OUTLINE, .kerning = 3, .anchor = Vec2{1, 0.5f}}));
     createButtons();
     m_bubble = addChild(make<PotionInfoBubble>(type, kind.title));
     onConfigChanged();
@@ -105,7 +106,7 @@ void PotionIcon::update(float dt)
     // The bubble takes the hint's place.
     showWithAlpha(*m_hintLabel, m_hint.alpha * (1 - m_info.alpha));
     m_hintLabel->setScale(m_hint.scale * HINT_SCALE, HINT_SCALE);
-    m_hintLabel->setPositionX(m_hint.x + (soldOut ? HINT_SHIFT : 0));
+    m_hintLabel->setPositionX(m_hint.x + (soldOut ? HINT_SHIFT : -PANEL_BORDER));
     showWithAlpha(*m_bubble, m_info.alpha);
     m_bubble->setPositionX(soldOut ? SHIFTED_BUBBLE_X : BUBBLE_X);
 

@@ -129,7 +129,8 @@ void BaseLine::setSlot(int index, bool instant)
         return;
     Shop& shop = *Shop::instance;
     m_currentIndex = index;
-    if (slot->isNew() && !shop.isPresentingUnlocks()) {
+    // What is won elsewhere is selected unseen, and stays new until the player has been to look at it.
+    if (slot->isNew() && shop.getIsActive() && !shop.isPresentingUnlocks()) {
         slot->state().isNew = false;
         shop.save(false);
     }

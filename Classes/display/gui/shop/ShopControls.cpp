@@ -49,9 +49,9 @@ ShopControls::ShopControls(Shop& shop, float stageY, float shelfY) : m_shop(shop
     createCoinShop(stageY);
 
     m_requirementPanel = addChild(widgets::group({.position = {GameUtils::screenWidth / 2, shelfY - 20}}));
-    m_requirementPanel->addChild(widgets::sprite("result.png", {.scale = {1.7f, 0.75f}}));
-    m_requirementLabel = m_requirementPanel->addChild(
-        widgets::label(requirementText(0), {.outlined = true, .outline = {43, 27, 46}, .maxWidth = 460}));
+    m_requirementPanel->addChild(widgets::panel("result.png", {620, 300}, {.position = {0, 17}}));
+    m_requirementLabel = m_requirementPanel->addChild(widgets::label(
+        requirementText(0), {.outlined = true, .outline = {43, 27, 46}, .maxWidth = 460, .position = {0, 17}}));
 }
 
 void ShopControls::createButtons()

@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr float OFFER_SPREAD = 148;
+constexpr Vec2 PRICE_TAG{0, -160};
 constexpr float FADE_MS = 300;
 
 struct Offer {
@@ -80,7 +81,8 @@ void WheelLockScreen::createOffers(SpinWheel& wheel)
     m_buyPicture = static_cast<TintSprite*>(buy->getNormalImage());
     m_buyOffer = addChild(widgets::group({.position = middle}));
     m_buyOffer->addChild(widgets::menu({buy}));
-    m_price = m_buyOffer->addChild(crystalText(-4, {0, -154}));
+    m_buyOffer->addChild(widgets::panel("9slice black hint.png", {200, 92}, {.scale = 0.9f, .position = PRICE_TAG}));
+    m_price = m_buyOffer->addChild(crystalText(-4, PRICE_TAG - Vec2{8, 0}));
 }
 
 void WheelLockScreen::update(float dt)

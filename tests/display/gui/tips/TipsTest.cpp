@@ -1,3 +1,4 @@
+#include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/tips/TipsManager.h"
 #include "support/EconomyFixture.h"
 #include "upgrade/SaveManager.h"
@@ -12,10 +13,11 @@ using TipsTest = EconomyFixture;
 
 TEST_F(TipsTest, AScreenShowsItsHintsOneAtATimeAndEachUntilItIsFollowed)
 {
-    presetSaved("money", 500);
     presetSaved("potions", "1*0|");
-    bootToMenu();
-    runFor(2);
+    boot();
+    slot(LineKind::Hat, 1).unlock();
+    restart();
+    runFor(3.5f);
     EXPECT_TRUE(showsText(SHOP_TIP));
     EXPECT_FALSE(showsText(POTIONS_TIP));
 
