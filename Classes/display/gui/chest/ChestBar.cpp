@@ -127,16 +127,9 @@ void ChestBar::updateCoinText()
 
 void ChestBar::updatePrizeIcon()
 {
-    if (!UpgradeManager::instance->isOnCharacterUnlockLevel()) {
-        if (std::exchange(m_showsCharacter, false)) {
-            m_prizeIcon->setSpriteFrame(CHEST_ICON);
-            m_prizeIcon->setAnchorPoint({0.5f, 0.5f});
-        }
-        return;
-    }
-    const SheepLineSlot* sheep = Shop::instance->getMinLockedSheep();
-    if (!sheep || std::exchange(m_showsCharacter, true))
-        return;
-    m_prizeIcon->setSpriteFrame("bar character000" + std::to_string(sheep->getSheepId() + 1) + ".png");
-    m_prizeIcon->setAnchorPoint({0.5f, 0.43f});
+    const SheepLineSlot* sheep =
+        UpgradeManager::instance->isOnCharacterUnlockLevel() ? Shop::instance->getMinLockedSheep() : nullptr;
+    m_prizeIcon->setSpriteFrame(sheep ? "bar character000" + std::to_string(sheep->getSheepId() + 1) + ".png"
+                                      : CHEST_ICON);
+    m_prizeIcon->setAnchorPoint({0.5f, sheep ? 0.43f : 0.5f});
 }

@@ -49,7 +49,6 @@ private:
     AlignedIconText* m_coinText = nullptr;
 
     bool m_resultMode;
-    bool m_showsCharacter = false;
     int m_coins = 0;
     float m_shownProgress = 0;
     float m_flash = 0;

@@ -20,6 +20,7 @@
 #include "utils/GameConfig.h"
 #include "utils/GameUtils.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace engine;

@@ -19,6 +19,8 @@
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameUtils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "utils/GameConfig.h"
 #include "utils/GameUtils.h"
 
+#include <algorithm>
+
 using engine::log;
 
 namespace {

@@ -96,7 +96,7 @@ TEST_F(ShopTest, AFlungLineGlidesOnStopsAtItsEndAndSnaps)
     const float y = hats().getPositionY();
     swipe({500, y}, {300, y});
     runFor(2);
-    EXPECT_GT(hats().getCurrentSlot()->getPositionX(), 200 + 2 * hats().getSlotWidth());
+    EXPECT_GT(hats().getCurrentSlot()->getPositionX(), 3 * hats().getSlotWidth()) << "further than the finger went";
     EXPECT_NEAR(hats().getCurrentSlot()->getOffsetFromCentre(), 0, 0.5);
 
     for (int fling = 0; fling < 8; ++fling)
