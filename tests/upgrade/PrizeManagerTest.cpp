@@ -15,7 +15,8 @@ using PrizeManagerTest = EconomyFixture;
 
 TEST_F(PrizeManagerTest, TheGiftComesAfterARunOnceItsTimeIsUp)
 {
-    playToResult(1);
+    boot();
+    fallWithScore(1);
     skipToButtons();
     runFor(3);
     EXPECT_TRUE(showsText("Next free gift in"));

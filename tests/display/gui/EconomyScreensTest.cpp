@@ -126,7 +126,8 @@ TEST_P(EconomyScreensTest, LevelChests)
     presetSaved("goldenSpawnCardSaveKey", 2);
     setConfig("CARDS_CHESTS.cardProbabilities.goldenChest", "[100, 0, 0]");
     setConfig("CARDS_CHESTS.prizeProbabilities.wooden", R"({"shieldPotion": 0, "exp": 1, "collectable": 0})");
-    playToResult(300);
+    boot();
+    fallWithScore(300);
     skipToButtons();
     ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }));
     runFor(1);

@@ -124,6 +124,8 @@ void WinScreen::showCaption(ChestReward reward)
     const float scale = std::min(GameUtils::screenFactor, 1.f);
     m_caption->setText(captionOf(reward));
     m_caption->setPosition(presentPlace() + Vec2{0, item ? 340 + 60 * GameUtils::screenFactor : 310});
+    // On a tall screen the prize in the middle would reach it.
+    m_caption->setPositionY(std::max(m_caption->getPositionY(), GameUtils::screenHeight / 2 + 190));
     m_caption->setOpacity(item ? 190 : 255);
     m_caption->setScale(scale);
     m_caption->setMaxLineWidth(0.9f * GameUtils::screenWidth / scale);

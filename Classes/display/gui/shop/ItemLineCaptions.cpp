@@ -33,6 +33,9 @@ ItemLineCaptions::ItemLineCaptions(const ItemLine& line) : m_line(line)
                                                   .anchor = Vec2{0.5f, above ? 0.f : 1.f},
                                                   .scale = 0.9f,
                                                   .position = {GameUtils::screenWidth / 2, above ? 33.f : -33.f}}));
+    const Size size = m_selectionCaption->getContentSize();
+    m_selectionCaption->addChild(widgets::sprite(
+        "shop line lock.png", {.scale = {3.4f, 1.3f}, .position = {size.width / 2, size.height / 2}, .z = -1}));
     m_selectionCaption->setVisible(false);
 }
 

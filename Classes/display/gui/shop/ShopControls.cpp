@@ -16,14 +16,15 @@ namespace {
 
 constexpr float BUTTON_Y = 90;
 
-Vec2 mainButtonPlace()
-{
-    return {GameUtils::screenWidth / 2, BUTTON_Y};
-}
-
 float mainButtonScale()
 {
     return 0.85f * std::pow(std::max(GameUtils::screenFactor, 1.f), 1.3f);
+}
+
+/// On a tall screen the button grows, and rises to stay on the screen.
+Vec2 mainButtonPlace()
+{
+    return {GameUtils::screenWidth / 2, std::max(BUTTON_Y, 100 * mainButtonScale())};
 }
 
 AlignedIconText* coinText(Vec2 position)

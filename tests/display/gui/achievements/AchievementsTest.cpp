@@ -27,7 +27,8 @@ public:
 
 TEST_F(AchievementsTest, OneIsEarnedAnnouncedAndCollected)
 {
-    playToResult(21);
+    boot();
+    fallWithScore(21);
     skipToButtons();
     runFor(4);
     tapFrame("Button menue.png");

@@ -42,7 +42,8 @@ public:
 TEST_F(ChestMenuTest, AFullBarOpensAChestWhoseCardsPay)
 {
     stackTheDeck("silver", R"({"luckPotion": 0, "scorePotion": 0, "crystall": 1, "exp2": 0, "collectable": 0})");
-    playToResult(57);
+    boot();
+    fallWithScore(57);
     skipToButtons();
     EXPECT_THAT(emptyChest(), testing::UnorderedElementsAre(testing::Field(&ChestPrize::reward, Hand),
                                                             testing::Field(&ChestPrize::reward, ScorePotion),
@@ -60,7 +61,8 @@ TEST_F(ChestMenuTest, AFullBarOpensAChestWhoseCardsPay)
 TEST_F(ChestMenuTest, CoinsFromCardsJoinTheRunsCoinsOnce)
 {
     stackTheDeck("wooden", R"({"shieldPotion": 0, "exp": 1, "collectable": 0})");
-    playToResult(53);
+    boot();
+    fallWithScore(53);
     skipToButtons();
     emptyChest();
     leaveResultScreen();
@@ -84,7 +86,8 @@ TEST_F(ChestMenuTest, SeasonalItemsGoToTheSeasonThatStillNeedsThem)
 
 TEST_F(ChestMenuTest, ImpatientTapsSkipTheOpeningButTurnOneCardAtATime)
 {
-    playToResult(50);
+    boot();
+    fallWithScore(50);
     skipToButtons();
     ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }));
     runFor(1);
@@ -104,7 +107,8 @@ TEST_F(ChestMenuTest, ACharacterIsWonChosenDressedAndPlayed)
 {
     presetSaved("levelSaveKey", 2);
     presetSaved("crystall", 500);
-    playToResult(180);
+    boot();
+    fallWithScore(180);
     skipToButtons();
     EXPECT_TRUE(showsFrame("bar character0002.png"));
     ASSERT_TRUE(runUntil([this] { return showsText("Collect"); }));
@@ -136,6 +140,7 @@ TEST_F(ChestMenuTest, ACharacterIsWonChosenDressedAndPlayed)
 TEST_F(ChestMenuTest, TheLevelBarRisesSmoothlyAndDropsAtOnce)
 {
     bootToMenu();
+    openShop();
     const ChestBar& bar = *NodeSearch::ofType<ChestBar>(*AppScene::instance).at(0);
     wallet().addExp(50, true);
     step(12);
