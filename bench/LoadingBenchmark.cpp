@@ -1,18 +1,15 @@
 // How long the player waits for the atlases: at start-up, and when the season changes between two runs.
 
 #include "AppScene.h"
-#include "GameApplication.h"
+#include "BenchedGame.h"
 #include "Measuring.h"
 #include "display/TextureLoader.h"
-#include "engine/core/Engine.h"
-#include "tests/support/RecordingPlatform.h"
-#include "tests/support/TemporaryFolder.h"
 
+using bench::FRAME_SECONDS;
 using engine::Engine;
 
 namespace {
 
-constexpr float FRAME_SECONDS = 1.f / 60;
 constexpr int SEASON_CHANGES = 8;
 
 /// Draws frames until the condition holds. A frame counts as at least as long as the display would make it.
@@ -55,15 +52,8 @@ std::vector<double> timeSeasonChanges()
 
 int main()
 {
-    bench::runHeadless();
-    const TemporaryFolder data;
-    RecordingPlatform platform;
-    Engine engine({BRACKENFOLD_ASSET_FOLDER, data.path(), engine::PixelSize{640, 960}});
-
-    const double launch = bench::millisecondsOf([&] {
-        engine.launch(
-            std::make_unique<GameApplication>(GameEnvironment{.services = platform.services(), .randomSeed = 1}));
-    });
+    bench::BenchedGame game;
+    const double launch = bench::millisecondsOf([&] { game.launch(); });
     bench::report("startup_load_ms", launch + millisecondsUntil(atlasesAreIn));
 
     millisecondsUntil(gameGoesOn);

@@ -1,37 +1,21 @@
 // What a frame of a busy run costs: a minute of scripted play with all three potions, from the first tap on.
 
-#include "GameApplication.h"
-#include "LevelScene.h"
+#include "BenchedGame.h"
 #include "Measuring.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/KeyValueStore.h"
 #include "objects/character/SheepObject.h"
-#include "support/RecordingPlatform.h"
 #include "support/ScriptedPlayer.h"
-#include "support/TemporaryFolder.h"
-#include "upgrade/SaveManager.h"
 
 #include <GLES2/gl2.h>
+
+#include <numeric>
 
 using engine::Engine;
 
 namespace {
 
-constexpr float FRAME_SECONDS = 1.f / 60;
 constexpr int MEASURED_FRAMES = 60 * 60;
 constexpr int MAX_FRAMES_TO_START = 30 * 60;
-
-void saveSeasonedPlayer(const std::filesystem::path& folder)
-{
-    engine::KeyValueStore store(folder);
-    for (const char* key : {"needTapTutorial", "needSwipeTutorial", "needCoinTutorial"})
-        SaveManager::write(store, key, 0);
-    SaveManager::write(store, "launches", 3);
-    SaveManager::write(store, "best_score", 20);
-    SaveManager::write(store, "collectablesItemSpawnedCount", 1);
-    SaveManager::write(store, "potions", "2*1|2*1|2*1|");
-}
 
 bool isPlaying()
 {
@@ -42,26 +26,24 @@ bool isPlaying()
 
 int main()
 {
-    bench::runHeadless();
-    const TemporaryFolder data;
-    saveSeasonedPlayer(data.path());
-    RecordingPlatform platform;
-    Engine engine({BRACKENFOLD_ASSET_FOLDER, data.path(), engine::PixelSize{640, 960}});
-    engine.launch(std::make_unique<GameApplication>(GameEnvironment{.services = platform.services(), .randomSeed = 1}));
+    bench::BenchedGame game;
+    game.saveSeasonedPlayer();
+    game.launch();
 
     ScriptedPlayer player;
     const auto playFrame = [&] {
         player.act();
-        engine.step(FRAME_SECONDS);
+        Engine::current().step(bench::FRAME_SECONDS);
     };
     for (int frame = 0; frame < MAX_FRAMES_TO_START && !isPlaying(); ++frame)
         playFrame();
 
     std::vector<double> drawCalls;
     std::vector<double> cpuTimes;
+    std::vector<double> frameTimes;
     while (isPlaying() && std::ssize(cpuTimes) < MEASURED_FRAMES) {
-        glFinish(); // Or the driver would catch up on earlier frames in the middle of this one.
         const double time = bench::millisecondsOf(playFrame);
+        frameTimes.push_back(time + bench::millisecondsOf(glFinish)); // The driver draws on after the frame returns.
         const engine::FrameStats& stats = engine::renderer().getStats();
         drawCalls.push_back(stats.drawCalls);
         cpuTimes.push_back(time - 1000 * stats.driverSeconds);
@@ -75,4 +57,6 @@ int main()
     bench::report("draw_calls_run_median", bench::percentile(drawCalls, 50));
     bench::report("frame_cpu_median_ms", bench::percentile(cpuTimes, 50));
     bench::report("frame_cpu_p99_ms", bench::percentile(cpuTimes, 99));
+    bench::report("fps_software_gl",
+                  1000 * MEASURED_FRAMES / std::accumulate(frameTimes.begin(), frameTimes.end(), 0.0));
 }

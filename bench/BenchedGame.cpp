@@ -1,0 +1,33 @@
+#include "BenchedGame.h"
+
+#include "GameApplication.h"
+#include "Measuring.h"
+#include "engine/storage/KeyValueStore.h"
+#include "upgrade/SaveManager.h"
+
+namespace bench {
+
+BenchedGame::BenchedGame()
+{
+    runHeadless();
+    m_engine.emplace(engine::EngineSettings{BRACKENFOLD_ASSET_FOLDER, m_data.path(), engine::PixelSize{640, 960}});
+}
+
+void BenchedGame::saveSeasonedPlayer()
+{
+    engine::KeyValueStore& store = engine::storage();
+    for (const char* key : {"needTapTutorial", "needSwipeTutorial", "needCoinTutorial"})
+        SaveManager::write(store, key, 0);
+    SaveManager::write(store, "launches", 3);
+    SaveManager::write(store, "best_score", 20);
+    SaveManager::write(store, "collectablesItemSpawnedCount", 1);
+    SaveManager::write(store, "potions", "2*1|2*1|2*1|");
+}
+
+void BenchedGame::launch()
+{
+    m_engine->launch(
+        std::make_unique<GameApplication>(GameEnvironment{.services = m_platform.services(), .randomSeed = 1}));
+}
+
+} // namespace bench
