@@ -9,7 +9,7 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/)
 
 /// GCC 12's runtime guesses the extent of a loaded library's thread-local storage, and now and then crashes on a
 /// wrong guess while it looks for leaks. Without the guess it still finds that storage, as the loader's allocation.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
+extern "C" [[gnu::visibility("default"), gnu::weak]] const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }

@@ -47,7 +47,11 @@ std::uint32_t longestSide(std::string_view bytes)
 
 } // namespace
 
-Image::Image(PixelSize size, Color fill) : m_size(size), m_pixels(indexOf(0, size.height), fill) {}
+Image::Image(PixelSize size, Color fill) : m_size(size), m_bytes(sizeof(Color) * indexOf(0, size.height))
+{
+    if (fill != Color::TRANSPARENT)
+        std::ranges::fill(pixels(), fill);
+}
 
 std::optional<Image> Image::decode(std::string_view bytes, int maxSide)
 {
@@ -65,8 +69,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int maxSide)
 
     Image image;
     image.m_size = {surface->w, surface->h};
-    const auto* pixels = static_cast<const Color*>(surface->pixels); // Four-byte pixels leave rows unpadded.
-    image.m_pixels.assign(pixels, pixels + image.indexOf(0, surface->h));
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels); // Four-byte pixels leave rows unpadded.
+    image.m_bytes.assign(pixels, pixels + sizeof(Color) * image.indexOf(0, surface->h));
     return image;
 }
 
@@ -76,7 +80,7 @@ bool Image::save(const std::string& path) const
     if (!opaque)
         return false;
 
-    std::string encoded(m_pixels.size() * sizeof(Color) + ENCODING_OVERHEAD, '\0');
+    std::string encoded(m_bytes.size() + ENCODING_OVERHEAD, '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
     const int result = path.ends_with(".jpg") ? IMG_SaveJPG_RW(opaque.get(), stream, 0, JPEG_QUALITY)
                                               : IMG_SavePNG_RW(opaque.get(), stream, 0);
@@ -88,8 +92,8 @@ bool Image::save(const std::string& path) const
 void Image::premultiplyAlpha()
 {
     const int pitch = m_size.width * static_cast<int>(sizeof(Color));
-    SDL_PremultiplyAlpha(m_size.width, m_size.height, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, m_pixels.data(),
+    SDL_PremultiplyAlpha(m_size.width, m_size.height, SDL_PIXELFORMAT_ARGB8888, m_bytes.data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, m_bytes.data(),
                          pitch); // Only alpha's place matters, and it is the same.
 }
 

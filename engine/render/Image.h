@@ -31,16 +31,22 @@ public:
     void flipVertically();
 
     [[nodiscard]] PixelSize getSize() const { return m_size; }
-    [[nodiscard]] Color at(int x, int y) const { return m_pixels[indexOf(x, y)]; }
-    [[nodiscard]] Color& at(int x, int y) { return m_pixels[indexOf(x, y)]; }
-    [[nodiscard]] std::span<const Color> pixels() const { return m_pixels; }
-    [[nodiscard]] std::span<Color> pixels() { return m_pixels; }
+    [[nodiscard]] Color at(int x, int y) const { return pixels()[indexOf(x, y)]; }
+    [[nodiscard]] Color& at(int x, int y) { return pixels()[indexOf(x, y)]; }
+    [[nodiscard]] std::span<const Color> pixels() const
+    {
+        return {reinterpret_cast<const Color*>(m_bytes.data()), m_bytes.size() / sizeof(Color)};
+    }
+    [[nodiscard]] std::span<Color> pixels()
+    {
+        return {reinterpret_cast<Color*>(m_bytes.data()), m_bytes.size() / sizeof(Color)};
+    }
 
 private:
     [[nodiscard]] std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * m_size.width + x; }
 
     PixelSize m_size;
-    std::vector<Color> m_pixels;
+    std::vector<std::uint8_t> m_bytes; ///< Bytes are cleared and copied in bulk, where colours would go one by one.
 };
 
 } // namespace engine

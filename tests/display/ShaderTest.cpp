@@ -20,7 +20,7 @@ MATCHER_P(IsCloseTo, color, "")
 }
 
 /// Draws single premultiplied pixels through the game's two shaders and reads them back.
-class ShaderTest : public GameFixture {
+class ShaderTest : public QuickGameFixture {
 protected:
     void SetUp() override { launch(); }
 

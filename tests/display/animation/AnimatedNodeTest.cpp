@@ -17,7 +17,7 @@ namespace {
 constexpr float DELAY = 1.f / 64;
 
 /// An animation of ten frames with two layers. "body" is at x = 10 * frame and has two skins; "tail" has no picture.
-class AnimatedNodeTest : public GameFixture {
+class AnimatedNodeTest : public QuickGameFixture {
 protected:
     AnimatedNodeTest()
     {
@@ -192,7 +192,7 @@ TEST_F(AnimatedNodeTest, AFlashRunsEvenWhileStoppedAndResetsAtItsEnd)
     EXPECT_FALSE(node->getTintSprite("body")->needShader());
 }
 
-using AnimationsInTheGameTest = GameFixture;
+using AnimationsInTheGameTest = QuickGameFixture;
 
 TEST_F(AnimationsInTheGameTest, EveryCharacterWearsTheSheepsWardrobe)
 {

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 namespace {
 
 /// The two recognisers on the root scene, during the splash, when nothing else takes touches.
-class GestureTest : public GameFixture {
+class GestureTest : public QuickGameFixture {
 protected:
     void SetUp() override
     {

@@ -14,7 +14,7 @@ constexpr Situation VETERAN{.goldenCardsDrawn = 9, .silverCardsDrawn = 9, .itemA
 
 using Shares = std::map<ChestReward, double>;
 
-class RewardDrawTest : public GameFixture {
+class RewardDrawTest : public QuickGameFixture {
 public:
     void SetUp() override { launch(); }
 
