@@ -156,6 +156,8 @@ void AppScene::onTap(const TapGesture& tap)
 
 void AppScene::checkSpeedGesture()
 {
+    if (!m_speedRecognizer)
+        return;
     m_fingerTrail->processGesture(m_speedRecognizer, 0.f);
     if (!m_speedRecognizer->isTracking())
         return;
