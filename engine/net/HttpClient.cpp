@@ -37,6 +37,10 @@ void HttpClient::get(HttpRequest request, Callback callback)
         deliverLater({.error = "not an http or https address"});
         return;
     }
+    if (m_transport) {
+        m_transport(request.url, std::move(deliverLater));
+        return;
+    }
     if (!m_worker)
         m_worker = std::make_unique<HttpWorker>();
     m_worker->submit({std::move(request.url), m_readTimeout, std::move(deliverLater)});

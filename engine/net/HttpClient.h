@@ -32,6 +32,8 @@ struct HttpResponse {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+    /// Fetches an address and calls the function with the answer: once, at any time, from any thread.
+    using Transport = std::function<void(const std::string& url, std::function<void(HttpResponse)> onFinished)>;
 
     /// A larger answer fails.
     static constexpr std::size_t MAX_BODY_BYTES = 8UL * 1024 * 1024;
@@ -44,6 +46,8 @@ public:
     void get(HttpRequest request, Callback callback);
     /// How long a whole answer may take. Holds for the requests made from now on.
     void setReadTimeout(std::chrono::milliseconds timeout) { m_readTimeout = timeout; }
+    /// Puts something else in the network's place, such as one whose timing can be replayed. Empty for the real one.
+    void setTransport(Transport transport) { m_transport = std::move(transport); }
     /// The requests whose callbacks have not run yet.
     [[nodiscard]] int getPendingCount() const { return static_cast<int>(m_pending.size()); }
 
@@ -61,6 +65,7 @@ private:
     std::map<int, Pending> m_pending;
     int m_nextId = 0;
     Lifetime m_lifetime;
+    Transport m_transport;
     std::unique_ptr<HttpWorker> m_worker; ///< Started by the first request that needs the network.
 };
 

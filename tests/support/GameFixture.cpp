@@ -7,7 +7,6 @@
 #include "engine/core/View.h"
 #include "engine/input/Input.h"
 #include "engine/input/Menu.h"
-#include "engine/net/HttpClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "upgrade/SaveManager.h"
 #include "utils/GameConfig.h"
@@ -89,6 +88,7 @@ void GameFixture::launch()
 {
     ASSERT_FALSE(isRunning());
     m_engine = std::make_unique<Engine>(EngineSettings{BRACKENFOLD_ASSET_FOLDER, dataFolder(), windowSize});
+    http().setTransport(transport);
     m_engine->launch(std::make_unique<GameApplication>(
         GameEnvironment{.services = services,
                         .serviceAddress = serviceAddress,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Geometry.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
 #include "support/ConfigDocument.h"
 #include "support/DiagnosticsRecorder.h"
@@ -51,6 +52,8 @@ public:
     std::uint32_t seed = 1;
     std::string serviceAddress;
     std::string fallbackAddress;
+    /// What carries the game's requests; the real network when empty.
+    engine::HttpClient::Transport transport;
     /// The stand-ins for the host: set their answers, and read what they were asked.
     RecordingPlatform host;
     /// What the game is given: those stand-ins, unless a test puts something else in their place.

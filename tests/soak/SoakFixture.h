@@ -1,0 +1,49 @@
+#pragma once
+
+#include "apps/common/HttpSocialNetwork.h"
+#include "soak/Chance.h"
+#include "soak/ReplayableNetwork.h"
+#include "support/GameFixture.h"
+#include "support/StandInService.h"
+
+#include <set>
+
+/// The game in a world that follows wholly from one seed, with a watch on what must hold in every frame: no balance is
+/// negative, no frame hangs, and no screen keeps the player for good.
+class SoakFixture : public QuickGameFixture {
+public:
+    explicit SoakFixture(std::uint32_t worldSeed);
+    ~SoakFixture() override;
+
+    Chance chance;
+    StandInService service;
+    ReplayableNetwork network{service, chance};
+
+    /// Stores what a player has who has played for weeks.
+    void presetRichPlayer();
+    /// Lets a random player loose on the running game for that many seconds of frames, or until the test has failed.
+    void play(double seconds);
+    /// Runs frames under the watch, with the network and the host answering.
+    void pass(int frames);
+    /// Ends the game wherever it is and launches it again, up to the splash.
+    void relaunch();
+
+    /// Whether the player has been on one screen for so long that nothing but the screen itself may end the stay.
+    [[nodiscard]] bool isLingering() const;
+    /// How far the game got and what it showed.
+    [[nodiscard]] std::string summary() const;
+
+protected:
+    void TearDown() override;
+
+private:
+    void populateService();
+    void answerAsHost();
+    void watch();
+
+    HttpSocialNetwork m_socialNetwork{service.networkAddress()};
+    long m_frames = 0;
+    std::string m_place;
+    long m_arrivalFrame = 0;
+    std::set<std::string> m_screensSeen;
+};

@@ -1,0 +1,41 @@
+// Sixteen games of a quarter of an hour each, which ctest spreads over the cores. $BRACKENFOLD_SOAK_SEED is the seed
+// of the first and $BRACKENFOLD_SOAK_MINUTES the length of each; scripts/soak.sh plays any number of them.
+
+#include "soak/SoakFixture.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int GAMES = 16;
+constexpr int USUAL_MINUTES = 15;
+
+int numberFromEnvironment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
+}
+
+class SoakTest : public SoakFixture, public testing::WithParamInterface<int> {
+public:
+    SoakTest() : SoakFixture(numberFromEnvironment("BRACKENFOLD_SOAK_SEED", 1) + GetParam()) {}
+};
+
+TEST_P(SoakTest, ARandomPlayerBreaksNothing)
+{
+    const int minutes = numberFromEnvironment("BRACKENFOLD_SOAK_MINUTES", USUAL_MINUTES);
+    // Said beforehand, because a crash leaves no chance to.
+    std::cerr << "To replay: BRACKENFOLD_SOAK_SEED=" << seed << " BRACKENFOLD_SOAK_MINUTES=" << minutes
+              << " test_soak --gtest_filter='Games/SoakTest.*/0'\n";
+
+    if (seed % 2 == 0)
+        presetRichPlayer();
+    launch();
+    play(minutes * 60);
+    std::cerr << summary() << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SoakTest, testing::Range(0, GAMES));
+
+} // namespace
