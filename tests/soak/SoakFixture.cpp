@@ -10,6 +10,7 @@
 #include "upgrade/UpgradeManager.h"
 
 #include <array>
+#include <cstdlib>
 #include <unistd.h>
 
 using namespace engine;
@@ -56,6 +57,12 @@ SoakFixture::SoakFixture(std::uint32_t worldSeed) : chance(worldSeed)
 SoakFixture::~SoakFixture()
 {
     alarm(0);
+}
+
+int SoakFixture::numberFromEnvironment(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
 }
 
 void SoakFixture::TearDown()

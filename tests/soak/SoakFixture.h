@@ -15,6 +15,9 @@ public:
     explicit SoakFixture(std::uint32_t worldSeed);
     ~SoakFixture() override;
 
+    [[nodiscard]] static int numberFromEnvironment(const char* name, int fallback);
+    [[nodiscard]] static std::uint32_t firstSeed() { return numberFromEnvironment("BRACKENFOLD_SOAK_SEED", 1); }
+
     Chance chance;
     StandInService service;
     ReplayableNetwork network{service, chance};

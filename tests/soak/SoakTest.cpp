@@ -3,7 +3,6 @@
 
 #include "soak/SoakFixture.h"
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -11,15 +10,9 @@ namespace {
 constexpr int GAMES = 16;
 constexpr int USUAL_MINUTES = 15;
 
-int numberFromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text ? std::stoi(text) : fallback;
-}
-
 class SoakTest : public SoakFixture, public testing::WithParamInterface<int> {
 public:
-    SoakTest() : SoakFixture(numberFromEnvironment("BRACKENFOLD_SOAK_SEED", 1) + GetParam()) {}
+    SoakTest() : SoakFixture(firstSeed() + GetParam()) {}
 };
 
 TEST_P(SoakTest, ARandomPlayerBreaksNothing)

@@ -108,6 +108,6 @@ void DiagnosticsRecorder::onAssertion(std::string_view message, std::string_view
 void DiagnosticsRecorder::onMissingAsset(std::string_view kind, std::string_view name)
 {
     const std::scoped_lock lock(m_mutex);
-    if (!m_allowedAssets.contains(name))
+    if (!m_allowsAnyAsset && !m_allowedAssets.contains(name))
         m_missingAssets.insert(std::string(kind) + " \"" + std::string(name) + '"');
 }

@@ -28,6 +28,8 @@ public:
     void allowAssertionsIn(const std::string& fileName);
     /// The test asks for this asset on purpose.
     void allowMissingAsset(const std::string& name);
+    /// The test asks for assets by names that it has made up.
+    void allowMissingAssets() { m_allowsAnyAsset = true; }
 
     /// Fails the test for whatever happened and was not expected, or was expected and did not happen.
     void verify();
@@ -44,4 +46,5 @@ private:
     std::set<std::string> m_unexpectedAssertions;
     std::set<std::string, std::less<>> m_allowedAssets;
     std::set<std::string> m_missingAssets;
+    bool m_allowsAnyAsset = false;
 };
