@@ -82,6 +82,8 @@ public:
     [[nodiscard]] engine::Node* getBirdParent() const;
 
 private:
+    /// The buttons are still within reach for a moment after the run has begun, and must open nothing over it.
+    [[nodiscard]] bool isDropping() const { return getIsActive() && m_playStarted; }
     [[nodiscard]] static bool isAskingForRating();
     [[nodiscard]] static bool isInSettings();
     void onTap(engine::Vec2 location);

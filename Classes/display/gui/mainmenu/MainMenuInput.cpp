@@ -92,7 +92,7 @@ void MainMenu::onBackPress(Key key)
 
 void MainMenu::onAchieveButtonPress()
 {
-    if (AchievementMenu::instance->getIsNotActive())
+    if (!isDropping() && AchievementMenu::instance->getIsNotActive())
         openWithClick(AchievementMenu::instance);
 }
 
@@ -101,13 +101,13 @@ void MainMenu::onFriendsButtonPress()
     FriendsMenu* friends = MenuManager::instance->friendsMenu;
     if (friends->getIsActive())
         friends->slideRight();
-    else
+    else if (!isDropping())
         openWithClick(friends);
 }
 
 void MainMenu::loadScoresCallback()
 {
-    if (MenuManager::instance->friendsMenu->getIsActive())
+    if (isDropping() || MenuManager::instance->friendsMenu->getIsActive())
         return;
     ScoresMenu::instance->updateSlot();
     openWithClick(ScoresMenu::instance);
@@ -115,17 +115,20 @@ void MainMenu::loadScoresCallback()
 
 void MainMenu::openSettings()
 {
-    MenuManager::instance->show(MenuManager::instance->settingsMenu);
+    if (!isDropping())
+        MenuManager::instance->show(MenuManager::instance->settingsMenu);
 }
 
 void MainMenu::loadChooseCallback()
 {
-    openWithClick(Shop::instance);
+    if (!isDropping())
+        openWithClick(Shop::instance);
 }
 
 void MainMenu::loadWheel()
 {
-    MenuManager::instance->show(SpinWheel::instance);
+    if (!isDropping())
+        MenuManager::instance->show(SpinWheel::instance);
 }
 
 void MainMenu::onPotionsPress()
