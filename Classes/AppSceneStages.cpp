@@ -239,6 +239,10 @@ void AppScene::createTouchInput()
 
 void AppScene::showScreenAfterReload()
 {
+    // A run that was left during the drop has left the main menu up, spent; only showing it afresh resets it.
+    if (m_menus->mainMenu->isPlayStarted())
+        m_menus->hide(m_menus->mainMenu);
+
     if (m_wallets->openScoresAfterReload) {
         m_menus->scoresMenu->updateSlot();
         m_menus->show(m_menus->scoresMenu);

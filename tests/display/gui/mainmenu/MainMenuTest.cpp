@@ -7,6 +7,7 @@
 #include "display/gui/popups/RateQuestionMenu.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/settings/SettingsMenu.h"
+#include "display/gui/shop/Shop.h"
 #include "support/ScreenFixture.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -84,6 +85,31 @@ TEST_F(MainMenuTest, TheBackKeyDuringTheDropDoesNotQuit)
     tap(screenCenter());
     pressBack();
     EXPECT_FALSE(isQuitting());
+}
+
+TEST_F(MainMenuTest, AButtonThatIsLiftedDuringTheDropOpensNothing)
+{
+    boot();
+    runFor(2);
+    const Vec2 shop = NodeSearch::boundsOnScreen(*findFrame("shop_button0001.png")).center();
+    touchDown(shop, 1);
+    tap(screenCenter());
+    touchUp(shop, 1);
+    EXPECT_EQ(MenuManager::instance->getCurrentMenu(), MainMenu::instance);
+    EXPECT_TRUE(MenuManager::instance->shop->getIsNotActive());
+}
+
+TEST_F(MainMenuTest, ARunThatIsLeftDuringTheDropLeadsToAMenuThatWorks)
+{
+    boot();
+    runFor(1);
+    tap(screenCenter());
+    pressBack();
+    runFor(1);
+    ASSERT_TRUE(MainMenu::instance->getIsActive());
+    tapFrame("Button menue.png");
+    EXPECT_TRUE(runUntil([this] { return showsText("Tap to play"); }));
+    EXPECT_FALSE(MainMenu::instance->isPlayStarted());
 }
 
 TEST_F(MainMenuTest, TheFreeVideoComesBackOnATimerThatSurvivesARestart)
