@@ -144,8 +144,8 @@ void SoakFixture::pass(int frames)
 
 void SoakFixture::relaunch()
 {
-    network.dropRequests();
     shutDown();
+    network.dropRequests();
     launch();
 }
 
