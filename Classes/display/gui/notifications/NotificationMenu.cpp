@@ -1,5 +1,6 @@
 #include "display/gui/notifications/NotificationMenu.h"
 
+#include "LevelScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/achievements/AchievementMenu.h"
@@ -191,7 +192,8 @@ void NotificationMenu::answer(const SocialNotification& notification, bool like)
 
 void NotificationMenu::onAchievementPress(const Achievement* achievement)
 {
-    if (m_hiding)
+    // The achievements lead back to the main menu, which must not come up over a run.
+    if (m_hiding || LevelScene::instance)
         return;
 
     SoundManager::getInstance()->playButtonPress();
