@@ -16,7 +16,7 @@ _TITLE_FACE = Path("/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz
 _NAME_FACE = Path("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")
 
 # Each bitmap font's size in design units.
-_BITMAP_FONTS = {"scores_text": 48, "text_large": 80}
+_BITMAP_FONTS = {"scores_text": 38, "text_large": 80}
 _CHARACTERS = [chr(code) for code in range(32, 127)]
 _OUTLINE_SHARE = 0.055
 _INK = (43, 27, 46)

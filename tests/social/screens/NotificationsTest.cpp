@@ -1,6 +1,7 @@
 #include "CrowdedFixture.h"
 #include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/notifications/AchievementNotificationMessage.h"
 #include "display/gui/notifications/AnimatedNotificationMessage.h"
 #include "display/gui/notifications/MessageBudget.h"
 #include "display/gui/notifications/NotificationMenu.h"
@@ -127,6 +128,23 @@ TEST_F(NotificationsTest, StripsArriveOneAfterAnotherAndLeaveWhenARunStarts)
     tap({320, 300});
     runFor(0.5f);
     EXPECT_THAT(shownTexts(), Each(Not(StartsWith("Achievement unlocked"))));
+}
+
+TEST_F(NotificationsTest, EveryAchievementsTextFitsItsStrip)
+{
+    boot();
+    announceAchievements({0});
+    runFor(1);
+    auto& strip = static_cast<AchievementNotificationMessage&>(*shown(Strips).at(0));
+    for (const auto& achievement : AchievementMenu::instance->getAchievements()) {
+        strip.kill();
+        strip.init(*achievement, 0);
+        runFor(0.1f);
+        const std::string text = "Achievement unlocked: " + achievement->getDescription();
+        const engine::Node* label = findText(text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_LE(label->getBoundingBox().height, strip.getHeight()) << text;
+    }
 }
 
 TEST_F(NotificationsTest, AFullQueueStopsTheFetchingAndARepeatIsRefused)

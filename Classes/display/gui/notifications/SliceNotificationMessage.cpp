@@ -12,6 +12,7 @@ namespace {
 
 constexpr float ARRIVAL_INTERVAL_MS = 1000.f;
 constexpr float TOP_MARGIN = 75.f;
+constexpr float TEXT_SCALE = 0.825f;
 constexpr float SLICE_SCALE = 2.f / 3;
 
 NineSlice* background(const char* frame, float width, float x, float opacity, int z)
@@ -32,12 +33,11 @@ SliceNotificationMessage::SliceNotificationMessage(NotificationMessageType type)
     addChild(background("black 9slice.png", width, middle, 204, 0));
     addChild(background("strip trim.png", width, middle, 255, 1));
     m_label = addChild(widgets::label("", {.font = 0,
-                                           .lineHeight = 40,
-                                           .maxWidth = 530,
+                                           .lineHeight = 30 / TEXT_SCALE,
+                                           .maxWidth = 434,
                                            .align = TextAlign::Left,
-                                           .anchor = Vec2{0, 0.5f},
-                                           .scale = 0.825f,
-                                           .position = {54, 0},
+                                           .scale = TEXT_SCALE,
+                                           .position = {250, 0},
                                            .z = 31}));
 }
 

@@ -67,11 +67,10 @@ void ScoreTable::showRows(std::vector<ScoreData> list)
 Node* ScoreTable::createRow(const ScoreData& entry)
 {
     Node* row = widgets::group();
-    row->addChild(
-        widgets::sprite(entry.isPlayer ? "score position own.png" : "score position.png", {.scale = 1.05f, .z = 1000}));
-    row->addChild(numberLabel(entry.position, 0.76f, {-285, 0}, 42));
+    row->addChild(widgets::sprite("score position.png", {.scale = 1.05f, .z = 1000}));
+    row->addChild(numberLabel(entry.position, 0.9f, {-285, 3}, 42));
     row->addChild(widgets::sprite(characterPicture(entry.characterId), {.position = {-234, 1}, .z = 2000}));
-    row->addChild(numberLabel(entry.score, 0.8f, {-135, 0}, 132));
+    row->addChild(numberLabel(entry.score, 1.f, {-135, 3}, 132));
     row->addChild(loginLabel(entry.login));
 
     Avatar* avatar = make<Avatar>(Avatar::SMALL_PLACEHOLDER, AVATAR_WIDTH);
