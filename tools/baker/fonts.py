@@ -15,8 +15,8 @@ from .plain_files import read_installed
 _TITLE_FACE = Path("/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf")
 _NAME_FACE = Path("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf")
 
-# Each bitmap font's size in design units.
-_BITMAP_FONTS = {"scores_text": 38, "text_large": 80}
+# Each bitmap font's size, and how far its glyphs are lowered in their line, in design units.
+_BITMAP_FONTS = {"scores_text": (38, 4), "text_large": (80, 0)}
 _CHARACTERS = [chr(code) for code in range(32, 127)]
 _OUTLINE_SHARE = 0.055
 _INK = (43, 27, 46)
@@ -40,7 +40,7 @@ def _kernings(font):
                 yield f"kerning first={ord(first)} second={ord(second)} amount={amount}"
 
 
-def _bitmap_font(face, name, size):
+def _bitmap_font(face, name, size, drop):
     """The .fnt description and its one page."""
     font = ImageFont.truetype(io.BytesIO(face), size)
     outline = math.ceil(size * _OUTLINE_SHARE)
@@ -58,7 +58,8 @@ def _bitmap_font(face, name, size):
         page.paste(image, (x, y))
         lines.append(
             f"char id={ord(character)} x={x} y={y} width={image.width} height={image.height} "
-            f"xoffset={left} yoffset={top} xadvance={round(font.getlength(character)) + outline} page=0 chnl=15"
+            f"xoffset={left} yoffset={top + drop} xadvance={round(font.getlength(character)) + outline} "
+            "page=0 chnl=15"
         )
     kernings = list(_kernings(font))
     lines += [f"kernings count={len(kernings)}", *kernings, ""]
@@ -71,9 +72,9 @@ def bake_fonts(cache):
     yield "fonts/arial.ttf", read_installed(_NAME_FACE, "fonts-liberation2")
 
     jobs = {
-        f"{art_set}/{name}": (face, name, round(size * scale))
+        f"{art_set}/{name}": (face, name, round(size * scale), round(drop * scale))
         for art_set, scale in project.ART_SETS.items()
-        for name, size in _BITMAP_FONTS.items()
+        for name, (size, drop) in _BITMAP_FONTS.items()
     }
     keys = {stem: digest(code_digest("fonts.py", "pictures/packing.py"), *job) for stem, job in jobs.items()}
     cache.ensure(_bitmap_font, {keys[stem]: job for stem, job in jobs.items()})
