@@ -59,6 +59,7 @@ public:
     [[nodiscard]] const std::vector<FriendData>& getFriends() const;
     [[nodiscard]] int getFriendsAmount() const;
     [[nodiscard]] int getOnlineFriendsAmount() const;
+    [[nodiscard]] int getOnlineFriendsCount() const { return getOnlineFriendsAmount(); }
     /// The first friend when none has the id, and an empty record when there are no friends.
     [[nodiscard]] const FriendData& getFriendDataById(const std::string& id) const;
     void loadFriendAvatars();

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool hasHintMessages() const;
     /// Sends every message off the screen.
     void hideMessages();
+    /// Does nothing: the overlay shows only real records.
+    void addFakeMessages() {}
 
     // For the messages.
     [[nodiscard]] engine::Node& layerNode(NotificationMessageLayer layer) const;
