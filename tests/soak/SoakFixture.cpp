@@ -35,7 +35,10 @@ std::string currentPlace()
         return "a loading screen";
     if (const GameScene* menu = MenuManager::instance->getCurrentMenu())
         return menu->getName();
-    return ResultMenu::instance ? "the result screen" : "run " + std::to_string(AppScene::instance->getRunsStarted());
+    // A rich player has many chests to open there, and each is a step toward leaving.
+    if (ResultMenu::instance)
+        return "the result screen at level " + std::to_string(UpgradeManager::instance->getLevel());
+    return "run " + std::to_string(AppScene::instance->getRunsStarted());
 }
 
 } // namespace
