@@ -116,6 +116,7 @@ TEST_F(ControlTest, AWrongSwipeIsForgivenOnlyWhileTheWarningIsFresh)
     EXPECT_TRUE(level().all<Obstacle>().front()->isMoving());
     runFor(0.5f);
     EXPECT_EQ(sheep().deathText, DeathText::OBSTACLE);
+    EXPECT_EQ(level().getScore(), 1) << "it reached the wall alive, and was not an idle swipe";
 }
 
 TEST_F(ControlTest, AWarningWaitsForFewerTapsLaterInTheRun)

@@ -5,6 +5,7 @@
 #include "display/gui/hud/GameHud.h"
 #include "display/gui/mainmenu/MainMenuNewButton.h"
 #include "display/gui/pause/PauseMenu.h"
+#include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "objects/collectables/CollectableObject.h"
 #include "support/RunFixture.h"
@@ -62,6 +63,17 @@ TEST_F(EffectsTest, ABrokenShieldBlinksForItsGraceTimeAndGoes)
     EXPECT_NEAR(changes, 20, 1);
     playFor(0.5f);
     EXPECT_FALSE(showsFrame("shield1.png") || showsFrame("potion shield.png"));
+}
+
+TEST_F(EffectsTest, AShieldSwitchedOnWhileTheLastOneBlinksStays)
+{
+    presetSaved("potions", "0*0|0*0|2*1|");
+    startRun();
+    sheep().removeShield(true);
+    playFor(0.5f);
+    PotionsMenu::instance->getIcon(PotionType::Shield)->setActive(true);
+    playFor(2.5f);
+    EXPECT_TRUE(showsFrame("shield1.png"));
 }
 
 TEST_F(EffectsTest, SparklesOutliveTheirCoinBriefly)

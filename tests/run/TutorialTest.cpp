@@ -73,6 +73,15 @@ TEST_F(TutorialTest, AScriptWithoutSwipesStillGetsWarningsAndTimesOut)
     EXPECT_FALSE(sheep().isDead());
 }
 
+TEST_F(TutorialTest, APromptDuringItsLastFadeDoesNotKeepATimedOutTutorialAlive)
+{
+    startRun();
+    RhytmTutorial::instance->hide();
+    RhytmTutorial::instance->showByAlpha("tap", "Tap!", false);
+    sheep().unslomo();
+    EXPECT_TRUE(runUntil([] { return !RhytmTutorial::instance; }, 0.5f));
+}
+
 TEST_F(TutorialTest, TheFirstSeasonalItemStopsTheRunForAnExplanation)
 {
     presetExperiencedPlayer();

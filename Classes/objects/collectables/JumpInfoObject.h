@@ -18,6 +18,7 @@ protected:
     [[nodiscard]] virtual engine::Vec2 getFinalPos() const;
 
     engine::Vec2 m_stretch{1.5f, 1.5f};
+    float m_elapsed = 0;
 
 private:
     void fly(float dt);
@@ -28,7 +29,6 @@ private:
     float m_scale;
     float m_finishDelay;
     float m_speedCap = 0;
-    float m_elapsed = 0;
 
     bool m_finishing = false;
     float m_finishTimeLeft = 0;
