@@ -3,6 +3,7 @@
 #include "AppScene.h"
 #include "LevelScene.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/result/ResultMenu.h"
 #include "engine/core/View.h"
 #include "engine/input/Input.h"
 #include "engine/input/Menu.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int SECOND_FINGER = 1;
 constexpr int HOLDING_FINGER = 2;
 constexpr int LONGEST_STRETCH_FRAMES = 40 * 60;
+constexpr int LONGEST_FALL_FRAMES = 8 * 60;
 
 bool isRunLive()
 {
@@ -43,7 +45,7 @@ void RandomPlayer::makeMove()
                                       Move{4, &RandomPlayer::holdButton},  Move{4, &RandomPlayer::pressBack},
                                       Move{4, &RandomPlayer::wait}};
 
-    if (isRunLive() && !m_game.isLingering() && m_chance.oneIn(3))
+    if (isRunLive() && !m_game.isLingering() && !m_chance.oneIn(4))
         playRun();
     else if (input().isTyping() && m_chance.oneIn(2))
         type();
@@ -144,12 +146,18 @@ void RandomPlayer::wait()
 void RandomPlayer::playRun()
 {
     using enum ScriptedPlayer::Style;
-    ScriptedPlayer player(m_chance.pick(std::array{Careful, Careful, Careful, Careful, Frantic, WrongWay}));
+    ScriptedPlayer player(m_chance.pick(std::array{Careful, Careful, Careful, Careful, Frantic, WrongWay, Idle}));
     for (int frames = m_chance.between(60, LONGEST_STRETCH_FRAMES); (frames > 0 && isRunLive()) || player.isTouching();
          --frames) {
         player.act();
         m_game.pass(1);
     }
+
+    // The pause button is the only one in reach during a fall, and pressing it would skip most result screens.
+    if (m_chance.oneIn(4))
+        return;
+    for (int frames = LONGEST_FALL_FRAMES; frames > 0 && LevelScene::instance && !ResultMenu::instance; --frames)
+        m_game.pass(1);
 }
 
 void RandomPlayer::tapAt(Vec2 point, int finger)
