@@ -78,12 +78,7 @@ void DiagnosticsRecorder::verify()
         ADD_FAILURE() << "Unexpected assertions:" << listed(m_unexpectedAssertions);
     if (!m_expectedAssertions.empty())
         ADD_FAILURE() << "Expected assertions that did not happen:" << listed(m_expectedAssertions);
-
-    if (m_missingAssets.empty())
-        return;
-    if (std::getenv("BRACKENFOLD_UNFINISHED_ART"))
-        std::cerr << "Warning: " << m_missingAssets.size() << " assets are missing\n";
-    else
+    if (!m_missingAssets.empty())
         ADD_FAILURE() << "Missing assets:" << listed(m_missingAssets);
 }
 

@@ -7,8 +7,7 @@
 #include <vector>
 
 /// Receives the game's log, assertions and reports of missing assets for as long as it lives.
-/// Setting $BRACKENFOLD_TEST_LOG prints the log as it is written. Setting $BRACKENFOLD_UNFINISHED_ART makes missing
-/// assets a warning, for working on a screen whose art is not drawn yet.
+/// Setting $BRACKENFOLD_TEST_LOG prints the log as it is written.
 class DiagnosticsRecorder {
 public:
     DiagnosticsRecorder();
