@@ -1,9 +1,11 @@
 #include "LevelScene.h"
+#include "display/gui/MenuManager.h"
 #include "display/gui/chest/ChestCard.h"
 #include "display/gui/chest/ChestMenu.h"
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
+#include "display/gui/wheel/SpinWheel.h"
 #include "engine/render/Renderer.h"
 #include "support/EconomyFixture.h"
 #include "upgrade/UpgradeManager.h"
@@ -118,6 +120,52 @@ TEST_P(EconomyScreensTest, WheelAndChest)
         collectPrize();
     }
     look("chest emptied");
+}
+
+TEST_P(EconomyScreensTest, SmallChestsAndTheirPrizes)
+{
+    presetSaved("tokens", 1);
+    bootToMenu();
+    openWheel();
+    ChestMenu& chest = *ChestMenu::instance;
+    for (const ChestType type : {ChestType::Wooden, ChestType::Silver}) {
+        const std::string number = std::to_string(static_cast<int>(type) + 1);
+        SpinWheel::instance->playWinAnimation(type);
+        MenuManager::instance->show(&chest);
+        runFor(1);
+        tapFrame("chest body" + number + ".png");
+        runFor(1.05f);
+        look("small chest " + number + " opening");
+        runFor(1.5f);
+        look("small chest " + number + " cards");
+        if (type == ChestType::Wooden)
+            chest.killMenu();
+    }
+    using enum ChestReward;
+    for (const ChestPrize prize : {ChestPrize{ShieldPotion}, ChestPrize{LuckPotion}, ChestPrize{ScorePotion},
+                                   ChestPrize{Crystall, 10}, ChestPrize{Crystall2, 20}, ChestPrize{Token}}) {
+        if (prize.reward == ShieldPotion)
+            turnCard(chest.getCards().front());
+        chest.playWinAnimation(prize);
+        runFor(1);
+        look("won " + std::to_string(static_cast<int>(prize.reward)));
+    }
+}
+
+TEST_P(EconomyScreensTest, FreeGiftAndVideoOffer)
+{
+    bootToMenu();
+    advanceClock(std::chrono::hours(6));
+    runFor(1);
+    openWheel();
+    look("wheel video offer");
+    EXPECT_TRUE(showsText("Watch\nvideo"));
+    goHome();
+    startRun();
+    fallWithScore(1);
+    skipToButtons();
+    runFor(3);
+    look("gift ready");
 }
 
 TEST_P(EconomyScreensTest, LevelChests)

@@ -252,10 +252,11 @@ void SpinWheel::onClosePress()
 
 void SpinWheel::close()
 {
+    // A spin has been paid for: leaving before its chest is emptied would lose the prize.
+    if (m_rotating || isChestOpen())
+        return;
     MenuManager& menus = *MenuManager::instance;
-    if (isChestOpen())
-        menus.hide(menus.chestMenu);
-    else if (menus.shop->hasRecentlyUnlockedItems())
+    if (menus.shop->hasRecentlyUnlockedItems())
         menus.show(menus.shop);
     else
         menus.show(menus.mainMenu);
@@ -264,8 +265,7 @@ void SpinWheel::close()
 void SpinWheel::onBackPress(Key key)
 {
     log("Spin onBackPress");
-    // Leaving while the wheel turns would lose the spin that has been paid for.
-    if (!needGoBack(key) || m_rotating)
+    if (!needGoBack(key))
         return;
     log("back onBackPress SpinWheel close");
     close();

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr float OFFER_SPREAD = 148;
-constexpr Vec2 PRICE_TAG{0, -160};
+constexpr Vec2 PRICE_TAG{0, -154};
 constexpr float FADE_MS = 300;
 
 struct Offer {
@@ -81,8 +81,9 @@ void WheelLockScreen::createOffers(SpinWheel& wheel)
     m_buyPicture = static_cast<TintSprite*>(buy->getNormalImage());
     m_buyOffer = addChild(widgets::group({.position = middle}));
     m_buyOffer->addChild(widgets::menu({buy}));
-    m_buyOffer->addChild(widgets::panel("9slice black hint.png", {200, 92}, {.scale = 0.9f, .position = PRICE_TAG}));
-    m_price = m_buyOffer->addChild(crystalText(-4, PRICE_TAG - Vec2{8, 0}));
+    m_buyOffer->addChild(
+        widgets::panel("9slice black hint.png", {200, 92}, {.scale = 0.9f, .position = PRICE_TAG + Vec2{8, -4}}));
+    m_price = m_buyOffer->addChild(crystalText(-4, PRICE_TAG));
 }
 
 void WheelLockScreen::update(float dt)

@@ -129,7 +129,13 @@ TEST_F(SpinWheelTest, TheBackKeyCannotThrowAPaidSpinAway)
     tap(screenCenter());
     runFor(1);
     pressBack();
-    EXPECT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 4));
+    ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 4));
+    runFor(1);
+    pressBack();
+    ASSERT_TRUE(ChestMenu::instance->getIsActive());
+    EXPECT_FALSE(emptyChest().empty());
+    pressBack();
+    EXPECT_FALSE(wheel().getIsActive());
 }
 
 TEST_F(SpinWheelTest, WithoutTokensItOffersAVideoAndATapBesideLeaves)
