@@ -28,6 +28,7 @@ public:
     {
         std::cerr << "To replay: BRACKENFOLD_SOAK_SEED=" << seed << '\n';
         presetRichPlayer();
+        expectBadAnswers();
     }
 
     /// Plays logged in, so that the friends' screens and saves are in use.

@@ -51,7 +51,10 @@ SoakFixture::SoakFixture(std::uint32_t worldSeed) : chance(worldSeed)
     services.social = &m_socialNetwork;
     transport = network.transport();
     populateService();
+}
 
+void SoakFixture::expectBadAnswers()
+{
     // These two complain of a leaderboard that is malformed or lacks the player, and carry on.
     diagnostics.allowAssertionsIn("WebAnswers.cpp");
     diagnostics.allowAssertionsIn("LeaderboardWindow.cpp");

@@ -24,6 +24,8 @@ public:
 
     /// Stores what a player has who has played for weeks.
     void presetRichPlayer();
+    /// From now on the game may complain of what the service says.
+    void expectBadAnswers();
     /// Lets a random player loose on the running game for that many seconds of frames, or until the test has failed.
     void play(double seconds);
     /// Runs frames under the watch, with the network and the host answering.
