@@ -154,6 +154,12 @@ void AppScene::onTap(const TapGesture& tap)
         m_level->onTap(tap);
 }
 
+void AppScene::onSwipe(const SwipeGesture& swipe)
+{
+    if (m_level)
+        m_level->onSwipe(swipe);
+}
+
 void AppScene::checkSpeedGesture()
 {
     if (!m_speedRecognizer)

@@ -28,6 +28,7 @@ class SpeedGestureRecognizer;
 class TextureLoader;
 class TipsManager;
 class UpgradeManager;
+struct SwipeGesture;
 struct TapGesture;
 
 /// The one scene that the engine ever runs. It owns the managers, and its update is the game's main loop: the level,
@@ -97,6 +98,8 @@ public:
 
     /// Hands the state of the dragging finger to the level and to every screen that is up.
     void checkSpeedGesture();
+    /// Hands a finished stroke to the level.
+    void onSwipe(const SwipeGesture& swipe);
 
 private:
     void createManagers(const platform::Services& services);

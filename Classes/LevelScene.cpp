@@ -382,6 +382,12 @@ void LevelScene::onTap(const TapGesture& tap)
         FingerReach::offerTap(*this, tap.location);
 }
 
+void LevelScene::onSwipe(const SwipeGesture& swipe)
+{
+    for (GameObject* receiver : getObjectsByType(GameObjectType::SwipeReceiver))
+        receiver->onSwipe(swipe);
+}
+
 void LevelScene::onBackPress(Key key)
 {
     const bool pauseShown = MenuManager::instance->pauseMenu->getIsActive();

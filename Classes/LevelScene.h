@@ -14,6 +14,7 @@
 
 class GameHud;
 class SheepObject;
+struct SwipeGesture;
 struct TapGesture;
 
 /// A change of the global slow-motion factor over time.
@@ -102,6 +103,7 @@ public:
     void onTouchBegin(const engine::Touch& touch);
     void onSpeedGesture(const CollectData& data) override;
     void onTap(const TapGesture& tap);
+    void onSwipe(const SwipeGesture& swipe);
     void onBackPress(engine::Key key) override;
 
     // The run's objects.

@@ -13,6 +13,7 @@ class GameScene;
 class SheepObject;
 class vPolygon;
 struct CollisionData;
+struct SwipeGesture;
 
 /// Something that lives in a scene's object list: a node moved as a point mass. Its scene owns it, updates it every
 /// frame and deletes it, with its node, in the update after prepareToDestruction().
@@ -93,6 +94,7 @@ public:
 
     // Hooks that do nothing unless overridden.
     virtual void onTap(float /*tapX*/, float /*tapY*/) {}
+    virtual void onSwipe(const SwipeGesture& /*swipe*/) {}
     virtual void onPlatformHit(GameObject* /*platform*/) {}
     [[nodiscard]] virtual bool canBeVisible(const engine::Node* /*node*/) const { return true; }
     [[nodiscard]] virtual float calcFrameDelay() const;

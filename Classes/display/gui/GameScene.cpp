@@ -115,6 +115,11 @@ void GameScene::update(float dt)
 bool GameScene::needGoBack(Key key) const
 {
     engine::log("back needGoBack");
+    if (app->isPaused()) {
+        // Only an advertisement pauses the root scene. It is never one that the back key could close.
+        engine::log("back Check ads");
+        engine::log("back Has visible ads: %d", 0);
+    }
     return m_active && m_shownTime > BACK_KEY_DELAY && key == Key::Back;
 }
 

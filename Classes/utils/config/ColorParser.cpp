@@ -55,7 +55,8 @@ ColorLevelPreset parsePreset(const ConfigReader& object)
 
     const bool hasLayer = preset.main.enabled || preset.mainGradient.enabled || preset.game.enabled ||
                           preset.gameGradient.enabled || preset.noColor.enabled;
-    const bool allowed = !object["color"].exists() || object["color"].boolean();
+    bool allowed = true;
+    object.parseBool(allowed, "color");
     preset.colored = hasLayer && allowed;
 
     if (const ConfigReader tint = object["tint"]; tint.exists())

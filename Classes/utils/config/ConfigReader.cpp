@@ -74,6 +74,12 @@ void ConfigReader::parseInt(int& out, std::string_view key) const
         out = member.integer();
 }
 
+void ConfigReader::parseBool(bool& out, std::string_view key) const
+{
+    if (const ConfigReader member = (*this)[key]; member.exists())
+        out = member.boolean();
+}
+
 int ConfigReader::parseInt(std::string_view key) const
 {
     int value = 0;

@@ -31,8 +31,9 @@ public:
     [[nodiscard]] std::vector<int> integers(std::size_t minimumSize = 0) const;
 
     // These let a member be absent.
-    /// Leaves `out` as it is when the member is absent.
+    /// The first two leave `out` as it is when the member is absent.
     void parseInt(int& out, std::string_view key) const;
+    void parseBool(bool& out, std::string_view key) const;
     [[nodiscard]] int parseInt(std::string_view key) const;
     [[nodiscard]] float parseFloat(std::string_view key) const;
 
