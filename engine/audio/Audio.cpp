@@ -39,7 +39,9 @@ std::shared_ptr<const Sound> decodePath(std::string_view file, const std::string
     // SDL_mixer sets its decoders up on first use, without a lock of its own.
     static std::mutex decoder;
     const std::scoped_lock lock(decoder);
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    // Opened here, because SDL_mixer forgets to close a file that it cannot read.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream.get(), 0), Mix_FreeChunk);
     if (!chunk)
         return nullptr;
     const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
@@ -111,6 +113,7 @@ void Audio::startMusic(Id id, std::string_view file, bool loop, float volume)
             if (!sound)
                 log("cannot decode %s: %s", name.c_str(), SDL_GetError());
             m_mixer.supply(id, std::move(sound));
+            SDL_TLSCleanup(); // SDL keeps an error text for each thread, and frees it only for threads of its own.
         });
 }
 
