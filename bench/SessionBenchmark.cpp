@@ -27,6 +27,7 @@
 #include "support/NodeSearch.h"
 #include "support/ScriptedPlayer.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -81,6 +82,7 @@ class Sitting {
 public:
     int worstDrawCalls = 0;
     std::size_t mostTextureBytes = 0;
+    std::size_t mostTextureBytesLoading = 0; ///< While two seasons overlap.
     bool drawsEveryFrame = true;
 
     void runUntil(const std::function<bool()>& condition)
@@ -148,8 +150,11 @@ private:
     {
         const bool drawn = drawsEveryFrame || ++m_frame % FRAMES_BETWEEN_DRAWINGS == 0;
         Engine::current().step(bench::FRAME_SECONDS, drawn ? Drawing::Shown : Drawing::Skipped);
+        if (drawn)
+            glFinish(); // Or the driver piles up frames, and their memory counts as ours.
         worstDrawCalls = std::max(worstDrawCalls, renderer().getStats().drawCalls);
-        mostTextureBytes = std::max(mostTextureBytes, Texture::getTotalBytes());
+        std::size_t& most = AppScene::instance->isLoading() ? mostTextureBytesLoading : mostTextureBytes;
+        most = std::max(most, Texture::getTotalBytes());
     }
 
     int m_frame = 0;
@@ -168,17 +173,15 @@ int main()
     sitting.visitScreens();
 
     double memoryAtFirst = 0;
-    double texturesInUse = 0;
     for (int run = 1; run <= LAST_SAMPLED_RUN; ++run) {
         sitting.drawsEveryFrame = run <= FULLY_DRAWN_RUNS;
         sitting.playRun(run == 1 ? 30 : 8); // The first sets a new best score.
-        texturesInUse = std::max(texturesInUse, static_cast<double>(Texture::getTotalBytes()));
         if (run == FIRST_SAMPLED_RUN)
             memoryAtFirst = residentMegabytes();
     }
 
     bench::report("draw_calls_max", sitting.worstDrawCalls);
     bench::report("texture_mb", static_cast<double>(sitting.mostTextureBytes) / MEGABYTE);
-    bench::report("texture_in_menu_mb", texturesInUse / MEGABYTE);
+    bench::report("texture_season_change_mb", static_cast<double>(sitting.mostTextureBytesLoading) / MEGABYTE);
     bench::report("memory_growth_mb", residentMegabytes() - memoryAtFirst);
 }

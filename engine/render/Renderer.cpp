@@ -7,6 +7,52 @@
 
 namespace engine {
 
+namespace {
+
+Rect boundsOf(std::span<const Quad> quads)
+{
+    Vec2 low = quads.front().front().position;
+    Vec2 high = low;
+    for (const Quad& quad : quads) {
+        for (const Vertex& vertex : quad) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Stretches of quads that will be drawn with one call.
+struct Group {
+    struct Member {
+        std::span<const Quad> quads;
+        Rect bounds;
+    };
+
+    [[nodiscard]] bool overlaps(const Rect& rect) const
+    {
+        return std::ranges::any_of(members,
+                                   [&](const Member& member) { return !member.bounds.intersected(rect).isEmpty(); });
+    }
+
+    const Material* material;
+    std::vector<Member> members;
+};
+
+/// The latest group of that material that can be reached without passing under anything, or a new one.
+Group& groupFor(std::vector<Group>& groups, const Material& material, const Rect& bounds)
+{
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (*group->material == material)
+            return *group;
+        if (group->overlaps(bounds))
+            break;
+    }
+    return groups.emplace_back(Group{&material});
+}
+
+} // namespace
+
 Renderer::Renderer() : m_device(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
@@ -115,8 +161,46 @@ float Renderer::getPixelsPerUnit() const
     return m_seen ? static_cast<float>(m_surfaces.back().surface.viewport.width) / m_bounds.width : 1;
 }
 
+/// Screens alternate between text and pictures all the time, mostly side by side.
+void Renderer::regroupBatches()
+{
+    const auto batches =
+        std::ranges::count_if(m_queue, [](const auto& step) { return std::holds_alternative<Batch>(step); });
+    if (batches < 3 || m_quads.size() > Device::MAX_QUADS_PER_DRAW)
+        return;
+
+    decltype(m_queue) queue;
+    std::vector<Quad> quads;
+    quads.reserve(m_quads.capacity());
+    std::vector<Group> groups;
+    const auto queueGroups = [&] {
+        for (const Group& group : groups) {
+            const std::size_t first = quads.size();
+            for (const Group::Member& member : group.members)
+                quads.insert(quads.end(), member.quads.begin(), member.quads.end());
+            queue.emplace_back(Batch{*group.material, first, quads.size() - first});
+        }
+        groups.clear();
+    };
+
+    for (auto& command : m_queue) {
+        if (const Batch* batch = std::get_if<Batch>(&command)) {
+            const auto stretch = std::span<const Quad>(m_quads).subspan(batch->firstQuad, batch->quadCount);
+            const Rect bounds = boundsOf(stretch);
+            groupFor(groups, batch->material, bounds).members.push_back({stretch, bounds});
+        } else {
+            queueGroups(); // Nothing moves past a command.
+            queue.push_back(std::move(command));
+        }
+    }
+    queueGroups();
+    m_queue = std::move(queue);
+    m_quads = std::move(quads);
+}
+
 void Renderer::runQueue()
 {
+    regroupBatches();
     const auto start = std::chrono::steady_clock::now();
     if (!m_quads.empty())
         m_device->upload(m_quads);

@@ -41,6 +41,7 @@ struct FrameStats {
 
 /// Collects quads during the scene walk and draws them afterwards. Quads are transformed here, on the CPU, and
 /// merged into one draw call for as long as their material stays the same; those outside the surface are dropped.
+/// A batch also joins an earlier one of its material when nothing that is drawn between them overlaps it.
 class Renderer {
 public:
     Renderer();
@@ -85,6 +86,7 @@ private:
     Batch& batchFor(const Material& material);
     void setStencil(StencilMode mode, int depth);
     void resumeTopSurface();
+    void regroupBatches();
     void runQueue();
 
     std::unique_ptr<Device> m_device;

@@ -33,7 +33,7 @@ TEST_F(Render, SpritesShareADrawCallUntilTheMaterialReallyChanges)
     Program* fill = Program::create("uniform vec3 rgb; void main() { gl_FragColor = vec4(rgb, 1.0); }");
     Texture* texture = make<Texture>(flag());
     std::vector<Sprite*> sprites;
-    for (const float x : {20.f, 60.f, 100.f}) {
+    for (const float x : {30.f, 60.f, 90.f}) {
         Sprite* sprite = sprites.emplace_back(scene->addChild(Sprite::create()));
         sprite->setTexture(texture);
         sprite->setPosition(x, 100);
@@ -46,7 +46,13 @@ TEST_F(Render, SpritesShareADrawCallUntilTheMaterialReallyChanges)
     sprites[1]->setUniform({fill->getUniformLocation("rgb"), 3, {0, 1, 0}});
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_THAT(pixelAt(60, 100), LooksLike(GREEN));
-    EXPECT_THAT(pixelAt(100, 100), LooksLike(RED));
+    EXPECT_THAT(pixelAt(75, 100), LooksLike(RED));
+
+    // Once it no longer overlaps the odd one, the last sprite can be drawn with the first.
+    sprites[2]->setPosition(150, 100);
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_THAT(pixelAt(45, 100), LooksLike(GREEN));
+    EXPECT_THAT(pixelAt(150, 100), LooksLike(RED));
 }
 
 TEST_F(Render, MoreQuadsThanOneCallCanIndexAreAllDrawn)
