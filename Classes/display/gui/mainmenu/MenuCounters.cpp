@@ -11,14 +11,27 @@ using namespace engine;
 
 namespace {
 
+AlignedIconText* createCounter(Sprite* icon, TextAlign align, float spacing)
+{
+    Label* number = widgets::label("", {.font = 2, .outlined = true, .outline = {94, 50, 8, 128}, .scale = 0.75f});
+    AlignedIconText* counter = AlignedIconText::create(icon, number, align);
+    counter->setSpacing(spacing);
+    return counter;
+}
+
 AlignedIconText* createCrystalCounter()
 {
-    AlignedIconText* counter = AlignedIconText::create(
-        widgets::sprite("crystall_sprite.png", {.scale = 0.462f}),
-        widgets::label("", {.font = 2, .outlined = true, .outline = {94, 50, 8, 128}, .scale = 0.75f}),
-        TextAlign::Right);
-    counter->setSpacing(-10);
+    AlignedIconText* counter =
+        createCounter(widgets::sprite("crystall_sprite.png", {.scale = 0.462f}), TextAlign::Right, -10);
     return widgets::place(counter, {.position = widgets::onScreen(1, 1) - Vec2{85, 40}, .z = 1'000'000});
+}
+
+AlignedIconText* createCoinCounter()
+{
+    AlignedIconText* counter =
+        createCounter(widgets::sprite("coin_small.png", {.scale = 1.055f}), TextAlign::Center, 5);
+    counter->setVisible(false);
+    return widgets::place(counter, {.position = widgets::onScreen(0.5f, 1) - Vec2{0, 40}, .z = 290});
 }
 
 Node* createViolenceTip()
@@ -39,6 +52,7 @@ Node* createViolenceTip()
 
 MenuCounters::MenuCounters(Node& menu)
     : m_crystals(menu.addChild(createCrystalCounter())),
+      m_coins(menu.addChild(createCoinCounter())),
       m_levelBar(menu.addChild(widgets::place(
           ChestBar::create(false), {.position = widgets::onScreen(0.5f, 0) - Vec2{40, 45}, .z = 100'000'000}))),
       m_tip(menu.addChild(createViolenceTip()))
@@ -54,6 +68,7 @@ void MenuCounters::reset()
 
 void MenuCounters::updateCoinText()
 {
+    m_coins->setText(std::to_string(UpgradeManager::instance->getExp()));
     m_levelBar->updateCoinText();
 }
 

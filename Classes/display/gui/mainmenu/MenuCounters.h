@@ -23,6 +23,7 @@ public:
 
 private:
     AlignedIconText* m_crystals;
+    AlignedIconText* m_coins; ///< Kept up to date but hidden, since the level bar shows the coins.
     ChestBar* m_levelBar;
     engine::Node* m_tip;
     float m_tipAlpha = 0.f;

@@ -2,6 +2,7 @@
 
 #include "display/gui/AlignedIconText.h"
 #include "display/gui/Widgets.h"
+#include "display/gui/popups/PopupBoard.h"
 #include "engine/core/Log.h"
 #include "utils/GameUtils.h"
 #include "utils/ZOrder.h"
@@ -27,7 +28,7 @@ Node* createReward()
 
 AwardMenu::AwardMenu() : AcknowledgePopup("AwardMenu", 5, ZOrder::END_ANIMATION + 333'000, 0.65f)
 {
-    panel()->addChild(widgets::panel("bonus 9slice.png", {GameUtils::screenWidth - 30, 348}));
+    panel()->addChild(createPopupBoard({GameUtils::screenWidth - 50, 320}));
     panel()->addChild(widgets::sprite("present.png", {.position = {PRESENT_X, 40}}));
     panel()->addChild(widgets::place(createReward(), {.position = {PRESENT_X, -90}}));
     panel()->addChild(widgets::label("Award!", {.font = 3, .scale = 0.8f, .position = {TEXT_X, 110}, .opacity = 191}));

@@ -16,7 +16,7 @@ LocalNotificationWarning::LocalNotificationWarning()
     : AcknowledgePopup("LocalNotificationWarning", 6, ZOrder::END_ANIMATION + 400'000, 0.8f)
 {
     constexpr float TEXT_SCALE = 0.78f;
-    panel()->addChild(widgets::sprite("result.png", {.scale = {1.2f, 1.15f}, .position = {0, 10}}));
+    panel()->addChild(widgets::sprite("result.png", {.scale = {1.2f, 1.f}}));
     panel()->addChild(widgets::label("Award reminder added! You may disable it in settings",
                                      {.lineHeight = 52 / (TEXT_SCALE * 1.2f),
                                       .maxWidth = 0.52f * GameUtils::screenWidth,

@@ -6,6 +6,7 @@
 NoticePopup::NoticePopup(const std::string& name, float margin)
     : SlideInPopup(name, 3, {.margin = margin, .height = 280})
 {
+    addHiddenCloseCross();
     addChoice("Back", -146, 0.9f, [this] { notNow(); });
 }
 

@@ -7,6 +7,7 @@ RateFeedbackMenu::RateFeedbackMenu() : SlideInPopup("RateFeedbackMenu", 2, {.mar
 {
     panel()->addChild(widgets::label("We need your\nfeedback!", {.scale = 0.77f, .position = {0, 54}}));
 
+    addHiddenCloseCross();
     engine::MenuItem* email = buttons()->addChild(
         widgets::button("button collect large.png", [this] { emailUs(); }, {.scale = 0.8f, .position = {0, -71}}));
     widgets::withCaption(email, "Email Us!", {.font = 2, .scale = 0.92f, .position = {153, 59}});

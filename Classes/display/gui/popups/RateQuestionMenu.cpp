@@ -9,6 +9,7 @@ RateQuestionMenu::RateQuestionMenu() : SlideInPopup("RateQuestionMenu", 2, {.mar
 {
     constexpr float BUTTON_SCALE = 0.92f;
     panel()->addChild(widgets::label("Do you like\nthe game?", {.lineHeight = 50, .scale = 0.7f, .position = {0, 99}}));
+    addHiddenCloseCross(0.805f);
     addChoice("Yes I do!", -26, BUTTON_SCALE, [this] { gameIsGreat(); });
     addChoice("No :(", -101, BUTTON_SCALE, [this] { gameIsHorrible(); });
     addChoice("Ask later", -198, BUTTON_SCALE, [this] { notNow(); });

@@ -1,6 +1,7 @@
 #include "display/gui/popups/SlideInPopup.h"
 
 #include "display/gui/Widgets.h"
+#include "display/gui/popups/PopupBoard.h"
 #include "engine/core/Log.h"
 #include "social/SocialEvent.h"
 #include "tween/Animate.h"
@@ -18,8 +19,6 @@ constexpr float REST_LIFT = 50.f;
 constexpr float SLIDE_IN_MS = 500.f;
 constexpr float DIM_MS = 300.f;
 constexpr float SLIDE_OUT_MS = 300.f;
-/// Most of the wooden frame lies outside the board, whose whole size is there for the contents.
-constexpr float FRAME_OVERHANG = 14.f;
 /// The middle of the wide button's face, above its lip and shadow.
 constexpr Vec2 CAPTION_POSITION{135, 45};
 
@@ -28,8 +27,7 @@ constexpr Vec2 CAPTION_POSITION{135, 45};
 SlideInPopup::SlideInPopup(const std::string& name, int layer, const Board& board)
     : Popup(name, layer, DEPTH, DIMMING), m_restHeight(board.restHeight)
 {
-    const Size size{GameUtils::screenWidth - board.margin + 2 * FRAME_OVERHANG, board.height + 2 * FRAME_OVERHANG};
-    panel()->addChild(widgets::panel("bonus 9slice.png", size, {.position = {0, board.y}}));
+    panel()->addChild(createPopupBoard({GameUtils::screenWidth - board.margin, board.height}, {0, board.y}));
     m_buttons = panel()->addChild(widgets::menu({}, {0, 26}, 10'000));
 }
 
@@ -75,10 +73,15 @@ void SlideInPopup::addDismissal(std::string_view caption, Vec2 position)
     m_buttons->addChild(button);
 }
 
-void SlideInPopup::addCloseCross(Vec2 position)
+MenuItem* SlideInPopup::addCloseCross(Vec2 position, float scale)
 {
-    m_buttons->addChild(
-        widgets::button("spin cross0001.png", [this] { close(); }, {.scale = 0.7f, .position = position}));
+    return m_buttons->addChild(
+        widgets::button("spin cross0001.png", [this] { close(); }, {.scale = scale, .position = position}));
+}
+
+void SlideInPopup::addHiddenCloseCross(float scale)
+{
+    addCloseCross({-6, 45}, scale)->setVisible(false);
 }
 
 void SlideInPopup::reportOpening(const std::string& name, const std::string& category, const std::string& action) const

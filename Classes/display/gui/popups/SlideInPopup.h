@@ -30,7 +30,9 @@ protected:
     engine::MenuItem* addChoice(std::string_view caption, float y, float scale, engine::MenuItem::Callback action);
     /// The same picture with a dark caption; it closes the popup.
     void addDismissal(std::string_view caption, engine::Vec2 position);
-    void addCloseCross(engine::Vec2 position);
+    engine::MenuItem* addCloseCross(engine::Vec2 position, float scale = 0.7f);
+    /// A popup that is left by its own buttons keeps its cross out of sight.
+    void addHiddenCloseCross(float scale = 0.7f);
     void reportOpening(const std::string& name, const std::string& category, const std::string& action) const;
 
 private:

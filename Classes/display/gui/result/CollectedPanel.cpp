@@ -21,8 +21,10 @@ constexpr float BACK_MARGIN = 115.f;
 constexpr float BACK_Y = 6.f;
 /// So low a board needs a finer frame than the popups have.
 constexpr float BACK_SCALE = 0.6f;
-/// A second row makes the board grow upwards, away from the level bar.
-constexpr float SECOND_ROW_LIFT = 26.f;
+/// Two rows are set smaller, so that board and title still fit between the level bar and the photo's buttons.
+constexpr float TWO_ROWS_SCALE = 0.76f;
+constexpr float SECOND_ROW_HEIGHT = 32.f;
+constexpr float SECOND_ROW_LIFT = 9.f;
 constexpr float SCREEN_MARGIN = 16.f;
 constexpr float TITLE_Y = 63.f;
 
@@ -55,8 +57,10 @@ CollectedPanel::CollectedPanel(int coins)
     const bool oneRow = entries <= ENTRIES_PER_ROW;
     const float lift = oneRow ? 0.f : SECOND_ROW_LIFT;
     m_back->setPositionY(BACK_Y + lift);
+    m_rows->setScale(oneRow ? 1.f : TWO_ROWS_SCALE);
     m_rows->setPositionY(BACK_Y + lift - m_rows->getCascadeBoundingBox().center().y);
-    addChild(ResultStyle::greenTitle("Collected:", 0.8f))->setPositionY(TITLE_Y + lift + (oneRow ? 0 : ROW_STEP / 2));
+    addChild(ResultStyle::greenTitle("Collected:", 0.8f))
+        ->setPositionY(TITLE_Y + lift + (oneRow ? 0 : SECOND_ROW_HEIGHT / 2));
     fitBack();
     const float widestScale = (GameUtils::screenWidth - 2 * SCREEN_MARGIN) / m_back->getBoundingBox().width;
     setScale(std::min(GameUtils::screenFactor * (oneRow ? 1.f : 0.86f), widestScale));
@@ -90,7 +94,7 @@ void CollectedPanel::fitBack()
 {
     const auto extraRows = static_cast<float>(m_rows->getChildren().size() - 1);
     const Size size{std::max(MIN_BACK_SIZE.width, m_rows->getCascadeBoundingBox().width + BACK_MARGIN),
-                    MIN_BACK_SIZE.height + extraRows * ROW_STEP};
+                    MIN_BACK_SIZE.height + extraRows * SECOND_ROW_HEIGHT};
     m_back->setContentSize(size / BACK_SCALE);
 }
 

@@ -37,7 +37,10 @@ ResultButtons::ResultButtons(ResultMenu& screen) : m_screen(screen), m_y(HIDDEN_
 
     m_restart = widgets::button("gui-gui restart0001.png", [&screen] { screen.restartCallback(true); },
                                 {.pressed = 0.3f, .scale = 0.65664f, .position = {225, 12}});
-    m_restartHolder = screen.addChild(widgets::menu({m_restart}, {}, BUTTON_Z));
+    m_restartPulsar = screen.addChild(NodePulsar::create({1.f, 1.15f}, 2.5f), BUTTON_Z);
+    m_restartPulsar->addChild(widgets::menu({m_restart}));
+    // Only a gift beats for attention.
+    m_restartPulsar->pause();
 
     m_gift = widgets::button("wheel button.png", [&screen] { screen.prizeRestartCallback(); },
                              {.pressed = 0.3f, .scale = 0.9504f, .position = {0, 15}});
@@ -62,7 +65,8 @@ void ResultButtons::update(float dt)
     updateGift(dt);
     const float opacity = isGiftVisible() ? OPACITY_BESIDE_GIFT : 255.f;
 
-    m_restartHolder->setPosition(GameUtils::screenWidth / 2, m_y + 10);
+    m_restartPulsar->update(dt);
+    m_restartPulsar->setPosition(GameUtils::screenWidth / 2, m_y + 10);
     m_restart->setVisible(shown);
     m_restart->setOpacity(opacity);
 

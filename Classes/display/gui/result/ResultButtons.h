@@ -31,7 +31,7 @@ private:
     MainMenuNewButton* m_menu = nullptr;
     engine::MenuItem* m_restart = nullptr;
     engine::MenuItem* m_gift = nullptr;
-    engine::Node* m_restartHolder = nullptr;
+    NodePulsar* m_restartPulsar = nullptr;
     NodePulsar* m_giftPulsar = nullptr;
     engine::Node* m_giftGlow = nullptr;
     float m_y;

@@ -201,7 +201,11 @@ int ResultMenu::getBonusedScore()
 
 void ResultMenu::prepareToSpawnCoins(float delay)
 {
-    m_coins->prepareToSpawnCoins(delay);
+    // The chest is still closing, so the revive that waited for it is left to the next frame.
+    if (m_reviveOffer->hasHeldReward())
+        animate(this, 1).inRealTime().then([this] { revive(); });
+    else
+        m_coins->prepareToSpawnCoins(delay);
 }
 
 void ResultMenu::addPendingCoins(int amount)
@@ -226,6 +230,11 @@ int ResultMenu::getTextOnCoinsLabel() const
 
 void ResultMenu::revive()
 {
+    // A video can end after the wait has. Reviving would close an open chest with its cards unturned.
+    if (ChestMenu::instance->getIsActive()) {
+        m_reviveOffer->holdReward();
+        return;
+    }
     if (!m_reviveOffer->pay())
         return;
     engine::log("call revive!");

@@ -20,6 +20,10 @@ public:
     /// Takes the price. False when it cannot be paid, and when a video has been started that must be watched first.
     [[nodiscard]] bool pay();
 
+    /// Keeps a video's reward that cannot be used yet.
+    void holdReward() { m_rewardHeld = true; }
+    [[nodiscard]] bool hasHeldReward() const { return m_rewardHeld; }
+
 private:
     [[nodiscard]] engine::Node* createCost() const;
     [[nodiscard]] int price() const;
@@ -28,6 +32,7 @@ private:
     int m_revivesSoFar;
     bool m_videoOffered;
     bool m_videoRequested = false;
+    bool m_rewardHeld = false;
     float m_secondsLeft;
     float m_y;
 };

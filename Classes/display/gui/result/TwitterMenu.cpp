@@ -3,6 +3,7 @@
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/hud/GameHud.h"
+#include "display/gui/popups/PopupBoard.h"
 #include "engine/core/Log.h"
 #include "utils/ZOrder.h"
 
@@ -14,7 +15,7 @@ TwitterMenu::TwitterMenu() : GameScene("TwitterMenu", 2, ZOrder::END_ANIMATION +
 {
     const Vec2 origin = widgets::onScreen(0.5f, 0.65f);
     addChild(widgets::dimmer(216));
-    addChild(widgets::panel("bonus 9slice.png", {640, 348}, {.position = origin + Vec2{0, 35}}));
+    addChild(createPopupBoard({640, 320}, origin + Vec2{0, 35}));
     addChild(widgets::label("twitter message (tap to edit)",
                             {.font = 0, .color = {51, 204, 255}, .position = origin + Vec2{-25, 151}}));
     m_message = addChild(

@@ -90,6 +90,24 @@ TEST_F(CoinTransferTest, AtTheLastLevelCoinsGoToTheWalletAndNoChestOpens)
     EXPECT_EQ(ResultMenu::instance, nullptr);
 }
 
+TEST_F(CoinTransferTest, AVideoRewardWaitsForAnOpenChest)
+{
+    fallWithScore(60);
+    ResultMenu::instance->revive(); // Starts the video.
+    skipToButtons();
+    ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 5));
+
+    ResultMenu::instance->revive(); // Its reward.
+    runFor(1);
+    ASSERT_TRUE(ChestMenu::instance->getIsActive());
+    EXPECT_EQ(LevelScene::instance->reviveCount, 0);
+
+    wait(0.2f);
+    EXPECT_EQ(ResultMenu::instance, nullptr);
+    EXPECT_EQ(LevelScene::instance->reviveCount, 1);
+    EXPECT_EQ(coinsAccountedFor(), CHEST_PRIZE + LevelScene::instance->paidScore);
+}
+
 TEST_F(CoinTransferTest, ClosingTheGameGivesTheWalletsExcessBack)
 {
     presetSaved("money", 130);
@@ -144,6 +162,7 @@ TEST_P(CoinConservationTest, AReviveNeitherLosesCoinsNorPaysThemTwice)
 
     for (int revive = 0; revive < 2; ++revive) {
         playUntilTheMoment();
+        dismissChest();
         ResultMenu::instance->revive();
         ASSERT_EQ(ResultMenu::instance, nullptr);
         EXPECT_EQ(coinsAccountedFor(), owed - LevelScene::instance->getScore() + LevelScene::instance->paidScore);
