@@ -13,6 +13,8 @@ if(BRACKENFOLD_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+    # Kernels with 32 bits of address randomisation may load a movable program where GCC 12's runtime puts its heap.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 find_program(CCACHE ccache)
