@@ -42,12 +42,11 @@ struct Group {
 /// The latest group of that material that can be reached without passing under anything, or a new one.
 Group& groupFor(std::vector<Group>& groups, const Material& material, const Rect& bounds)
 {
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (*group->material == material)
-            return *group;
-        if (group->overlaps(bounds))
-            break;
-    }
+    const auto nearest = std::find_if(groups.rbegin(), groups.rend(), [&](const Group& group) {
+        return *group.material == material || group.overlaps(bounds);
+    });
+    if (nearest != groups.rend() && *nearest->material == material)
+        return *nearest;
     return groups.emplace_back(Group{&material});
 }
 
