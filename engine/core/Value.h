@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const Array& asArray() const;
     [[nodiscard]] const Dictionary& asDictionary() const;
 
+    /// Whether this is a dictionary with a member of that name, which may itself be null.
+    [[nodiscard]] bool has(std::string_view key) const { return asDictionary().contains(key); }
     /// A dictionary's member; a null value when there is none.
     [[nodiscard]] const Value& operator[](std::string_view key) const;
 

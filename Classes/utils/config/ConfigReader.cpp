@@ -51,7 +51,7 @@ MinMaxData ConfigReader::range() const
 
 std::vector<ConfigReader> ConfigReader::elements(std::size_t minimumSize) const
 {
-    const JsonValue::Array& array = expect(&JsonValue::isArray, "is not a list").asArray();
+    const engine::Array& array = expect(&JsonValue::isArray, "is not a list").asArray();
     require(array.size() >= minimumSize, "needs at least " + std::to_string(minimumSize) + " entries");
 
     std::vector<ConfigReader> places;

@@ -9,23 +9,23 @@ namespace {
 JsonValue convert(const cJSON* item)
 {
     if (cJSON_IsObject(item)) {
-        JsonValue::Dictionary members;
+        engine::Dictionary members;
         for (const cJSON* member = item->child; member; member = member->next)
             members.insert_or_assign(member->string, convert(member));
         return JsonValue(std::move(members));
     }
     if (cJSON_IsArray(item)) {
-        JsonValue::Array elements;
+        engine::Array elements;
         for (const cJSON* element = item->child; element; element = element->next)
             elements.push_back(convert(element));
         return JsonValue(std::move(elements));
     }
     if (cJSON_IsString(item))
-        return JsonValue(std::string(item->valuestring));
+        return std::string(item->valuestring);
     if (cJSON_IsNumber(item))
-        return JsonValue(JsonNumber{item->valuedouble});
+        return item->valuedouble;
     if (cJSON_IsBool(item))
-        return JsonValue(cJSON_IsTrue(item) != 0);
+        return cJSON_IsTrue(item) != 0;
     return {};
 }
 

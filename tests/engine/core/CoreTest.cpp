@@ -141,6 +141,8 @@ TEST(Value, PropertyListsReadAsValuesAndMismatchesFallBack)
     EXPECT_EQ(list["big"].asInt(), std::numeric_limits<int>::max());
     EXPECT_THAT(list["a"].asArray(), ElementsAre(Value(true), Value("")));
     EXPECT_EQ(list["a"]["none"].asInt(4), 4);
+    EXPECT_TRUE(list.has("a"));
+    EXPECT_FALSE(list.has("none") || list["a"].has("a"));
     EXPECT_TRUE(parsePropertyList("<plist><dict>").isNull());
 }
 
