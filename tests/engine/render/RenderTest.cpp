@@ -3,7 +3,11 @@
 #include "engine/render/Program.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/NineSlice.h"
+
+#include <random>
 
 namespace engine {
 namespace {
@@ -53,6 +57,74 @@ TEST_F(Render, SpritesShareADrawCallUntilTheMaterialReallyChanges)
     EXPECT_EQ(drawCalls(), 2);
     EXPECT_THAT(pixelAt(45, 100), LooksLike(GREEN));
     EXPECT_THAT(pixelAt(150, 100), LooksLike(RED));
+}
+
+/// A batch may be drawn earlier, with others of its material, but no pixel may see its quads in another order. A fence
+/// queues an empty custom command, which no batch is moved across, so the fenced scene is the one drawn in order.
+TEST_F(Render, RegroupedBatchesDrawWhatTheQueueInItsOrderWould)
+{
+    struct Fence : Node {
+        void draw(Renderer& renderer, const DrawState& /*state*/) override
+        {
+            if (*closed)
+                renderer.addCustomCommand([] {});
+        }
+        const bool* closed = nullptr;
+    };
+
+    std::vector<Ref<Texture>> materials;
+    for (const Color color : {Color{255, 0, 0, 160}, {0, 255, 0, 120}, {0, 0, 255, 200}, {255, 255, 255, 90}})
+        materials.push_back(Ref<Texture>::make(Image({8, 8}, color.premultiplied())));
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto tile = [&] {
+        Sprite* sprite = Sprite::create();
+        sprite->setTexture(materials[random() % materials.size()].get());
+        return sprite;
+    };
+
+    bool closed = false;
+    const auto picture = [&](bool fenced) {
+        closed = fenced;
+        renderer().resetStats();
+        return std::pair{host->takeScreenshot(), renderer().getStats().drawCalls};
+    };
+
+    int callsSaved = 0;
+    for (int layout = 0; layout < 100; ++layout) {
+        SCOPED_TRACE(layout);
+        scene->removeAllChildren();
+        const bool onGrid = layout % 2 == 0; // Tiles that touch along their edges, without overlapping.
+        for (int i = 0; i < 3 + layout % 30; ++i) {
+            Fence* fence = scene->addChild(make<Fence>());
+            fence->closed = &closed;
+            Sprite* sprite = fence->addChild(tile());
+            if (onGrid) {
+                sprite->setPosition(4.f + 8.f * static_cast<float>(random() % 25),
+                                    4.f + 8.f * static_cast<float>(random() % 25));
+                sprite->setScale(static_cast<float>(1 + random() % 3));
+            } else {
+                sprite->setPosition(between(0, SIDE), between(0, SIDE));
+                sprite->setScale(between(0.5f, 6), between(0.5f, 6));
+                sprite->setRotation(random() % 3 == 0 ? between(0, 360) : 0);
+            }
+            if (random() % 5 == 0)
+                sprite->setBlendFunc(random() % 2 ? BlendFunc::ADDITIVE : BlendFunc::SCREEN);
+            if (random() % 7 == 0) {
+                DrawNode* shape = DrawNode::create();
+                shape->drawSolidRect({between(0, 100), between(0, 100)}, {between(100, SIDE), between(100, SIDE)});
+                Sprite* clipped = fence->addChild(ClippingNode::create(shape))->addChild(tile());
+                clipped->setPosition(between(0, SIDE), between(0, SIDE));
+                clipped->setScale(between(1, 8));
+            }
+        }
+
+        const auto [regrouped, regroupedCalls] = picture(false);
+        const auto [inOrder, inOrderCalls] = picture(true);
+        EXPECT_TRUE(std::ranges::equal(regrouped.pixels(), inOrder.pixels()));
+        callsSaved += inOrderCalls - regroupedCalls;
+    }
+    EXPECT_GT(callsSaved, 100);
 }
 
 TEST_F(Render, MoreQuadsThanOneCallCanIndexAreAllDrawn)
