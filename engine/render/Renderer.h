@@ -41,7 +41,8 @@ struct FrameStats {
 
 /// Collects quads during the scene walk and draws them afterwards. Quads are transformed here, on the CPU, and
 /// merged into one draw call for as long as their material stays the same; those outside the surface are dropped.
-/// A batch also joins an earlier one of its material when nothing that is drawn between them overlaps it.
+/// A batch also joins an earlier one of its material when nothing that is drawn between them overlaps it, nor leaves
+/// other values in the uniforms of its program.
 class Renderer {
 public:
     Renderer();

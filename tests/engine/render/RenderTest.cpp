@@ -59,6 +59,36 @@ TEST_F(Render, SpritesShareADrawCallUntilTheMaterialReallyChanges)
     EXPECT_THAT(pixelAt(150, 100), LooksLike(RED));
 }
 
+TEST_F(Render, AUniformThatASpriteLeavesOutKeepsTheValueSetBeforeItInTheQueue)
+{
+    // A command makes the program red and the middle sprite makes it green for itself. The last sprite, which sets
+    // nothing, is drawn with the green that the middle one left behind, though it could share the first one's call.
+    struct SetsRed : Node {
+        void draw(Renderer& renderer, const DrawState& /*state*/) override
+        {
+            renderer.addCustomCommand([this] {
+                program->setUniform({program->getUniformLocation("rgb"), 3, {1, 0, 0}});
+            });
+        }
+        Program* program = nullptr;
+    };
+    Program* fill = Program::create("uniform vec3 rgb; void main() { gl_FragColor = vec4(rgb, 1.0); }");
+    scene->addChild(make<SetsRed>())->program = fill;
+    Texture* texture = make<Texture>(flag());
+    std::vector<Sprite*> sprites;
+    for (const float x : {30.f, 90.f, 150.f}) {
+        Sprite* sprite = sprites.emplace_back(scene->addChild(Sprite::create()));
+        sprite->setTexture(texture);
+        sprite->setPosition(x, 100);
+        sprite->setProgram(fill);
+    }
+    sprites[1]->setUniform({fill->getUniformLocation("rgb"), 3, {0, 1, 0}});
+
+    EXPECT_THAT(pixelAt(30, 100), LooksLike(RED));
+    EXPECT_THAT(pixelAt(90, 100), LooksLike(GREEN));
+    EXPECT_THAT(pixelAt(150, 100), LooksLike(GREEN));
+}
+
 /// A batch may be drawn earlier, with others of its material, but no pixel may see its quads in another order. A fence
 /// queues an empty custom command, which no batch is moved across, so the fenced scene is the one drawn in order.
 TEST_F(Render, RegroupedBatchesDrawWhatTheQueueInItsOrderWould)
