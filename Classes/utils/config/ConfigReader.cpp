@@ -109,8 +109,7 @@ void ConfigReader::require(bool condition, std::string_view complaint) const
 
 const JsonValue& ConfigReader::expect(bool (JsonValue::*isOfType)() const, std::string_view complaint) const
 {
-    static const JsonValue null;
     const bool passes = m_value && (m_value->*isOfType)();
     require(passes, m_value ? complaint : "is missing");
-    return passes ? *m_value : null;
+    return passes ? *m_value : JsonNull;
 }

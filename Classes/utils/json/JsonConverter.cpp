@@ -23,10 +23,10 @@ JsonValue convert(const cJSON* item)
     if (cJSON_IsString(item))
         return std::string(item->valuestring);
     if (cJSON_IsNumber(item))
-        return item->valuedouble;
+        return JsonNumber{item->valuedouble};
     if (cJSON_IsBool(item))
         return cJSON_IsTrue(item) != 0;
-    return {};
+    return JsonNull;
 }
 
 } // namespace
