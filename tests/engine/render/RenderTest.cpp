@@ -30,24 +30,39 @@ protected:
         step();
         return renderer().getStats().drawCalls;
     }
+
+    /// A sprite on the line y = 100 that `program` paints in the colour of its uniform "rgb".
+    Sprite* addPaintedSprite(Texture* texture, Program* program, float x)
+    {
+        Sprite* sprite = scene->addChild(Sprite::create());
+        sprite->setTexture(texture);
+        sprite->setPosition(x, 100);
+        sprite->setProgram(program);
+        return sprite;
+    }
+
+    static Uniform rgb(const Program& program, Color color)
+    {
+        const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+        return {program.getUniformLocation("rgb"), 3, {unit(color.r), unit(color.g), unit(color.b)}};
+    }
+
+    static constexpr std::string_view PAINT = "uniform vec3 rgb; void main() { gl_FragColor = vec4(rgb, 1.0); }";
 };
 
 TEST_F(Render, SpritesShareADrawCallUntilTheMaterialReallyChanges)
 {
-    Program* fill = Program::create("uniform vec3 rgb; void main() { gl_FragColor = vec4(rgb, 1.0); }");
+    Program* paint = Program::create(PAINT);
     Texture* texture = make<Texture>(flag());
     std::vector<Sprite*> sprites;
     for (const float x : {30.f, 60.f, 90.f}) {
-        Sprite* sprite = sprites.emplace_back(scene->addChild(Sprite::create()));
-        sprite->setTexture(texture);
-        sprite->setPosition(x, 100);
-        sprite->setProgram(fill);
-        sprite->setUniform({fill->getUniformLocation("rgb"), 3, {1, 0, 0}});
+        sprites.push_back(addPaintedSprite(texture, paint, x));
+        sprites.back()->setUniform(rgb(*paint, RED));
         scene->addChild(block(BLUE, {x, -21})); // Just off the screen, with a texture of its own.
     }
     EXPECT_EQ(drawCalls(), 1);
 
-    sprites[1]->setUniform({fill->getUniformLocation("rgb"), 3, {0, 1, 0}});
+    sprites[1]->setUniform(rgb(*paint, GREEN));
     EXPECT_EQ(drawCalls(), 3);
     EXPECT_THAT(pixelAt(60, 100), LooksLike(GREEN));
     EXPECT_THAT(pixelAt(75, 100), LooksLike(RED));
@@ -66,23 +81,16 @@ TEST_F(Render, AUniformThatASpriteLeavesOutKeepsTheValueSetBeforeItInTheQueue)
     struct SetsRed : Node {
         void draw(Renderer& renderer, const DrawState& /*state*/) override
         {
-            renderer.addCustomCommand([this] {
-                program->setUniform({program->getUniformLocation("rgb"), 3, {1, 0, 0}});
-            });
+            renderer.addCustomCommand([this] { program->setUniform(rgb(*program, RED)); });
         }
         Program* program = nullptr;
     };
-    Program* fill = Program::create("uniform vec3 rgb; void main() { gl_FragColor = vec4(rgb, 1.0); }");
-    scene->addChild(make<SetsRed>())->program = fill;
+    Program* paint = Program::create(PAINT);
+    scene->addChild(make<SetsRed>())->program = paint;
     Texture* texture = make<Texture>(flag());
-    std::vector<Sprite*> sprites;
-    for (const float x : {30.f, 90.f, 150.f}) {
-        Sprite* sprite = sprites.emplace_back(scene->addChild(Sprite::create()));
-        sprite->setTexture(texture);
-        sprite->setPosition(x, 100);
-        sprite->setProgram(fill);
-    }
-    sprites[1]->setUniform({fill->getUniformLocation("rgb"), 3, {0, 1, 0}});
+    addPaintedSprite(texture, paint, 30);
+    addPaintedSprite(texture, paint, 90)->setUniform(rgb(*paint, GREEN));
+    addPaintedSprite(texture, paint, 150);
 
     EXPECT_THAT(pixelAt(30, 100), LooksLike(RED));
     EXPECT_THAT(pixelAt(90, 100), LooksLike(GREEN));
