@@ -5,6 +5,7 @@
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/login/LoginMenu.h"
+#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/parameters/ParametersPanel.h"
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/popups/AwardMenu.h"
@@ -21,6 +22,7 @@
 #include "display/gui/settings/SettingsMenu.h"
 #include "objects/character/SheepObject.h"
 #include "support/ScreenFixture.h"
+#include "utils/SheepId.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -58,6 +60,31 @@ TEST_P(ScreenLayoutTest, MainMenuAndPopups)
     ParametersPanel* parameters = widgets::place(ParametersPanel::create(), {.position = screenCenter(), .z = 5000});
     AppScene::instance->addChild(parameters)->setProgress(0.7f);
     inspect("parameters");
+}
+
+TEST_P(ScreenLayoutTest, MainMenuInEachSeasonWithEachCharacter)
+{
+    // Two characters in each season, so that every one of them stands in the menu once, the moose's antlers and
+    // the bear's bulk included.
+    constexpr std::array seasons{std::pair{Season::Egypt, "egypt"}, std::pair{Season::Winter, "winter"},
+                                 std::pair{Season::Forest, "forest"}, std::pair{Season::Usual, "usual"}};
+    presetExperiencedPlayer(30);
+    SheepId character = SheepIds::UsualSheep;
+    for (const auto& [season, name] : seasons) {
+        presetSaved("current_sheep", character);
+        bootInSeason(season);
+        runFor(2);
+        inspect("main menu " + std::string(name) + " " + std::to_string(character));
+
+        MenuManager& menus = *MenuManager::instance;
+        menus.hide(MainMenu::instance);
+        AppScene::instance->setCurrentSheepId(++character);
+        menus.show(MainMenu::instance);
+        runFor(2);
+        inspect("main menu " + std::string(name) + " " + std::to_string(character));
+        ++character;
+        shutDown();
+    }
 }
 
 TEST_P(ScreenLayoutTest, PauseAndResult)
