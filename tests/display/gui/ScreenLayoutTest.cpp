@@ -21,6 +21,7 @@
 #include "display/gui/settings/CreditsMenu.h"
 #include "display/gui/settings/SettingsMenu.h"
 #include "objects/character/SheepObject.h"
+#include "objects/tutorials/RhytmTutorial.h"
 #include "support/ScreenFixture.h"
 #include "utils/SheepId.h"
 
@@ -85,6 +86,29 @@ TEST_P(ScreenLayoutTest, MainMenuInEachSeasonWithEachCharacter)
         ++character;
         shutDown();
     }
+}
+
+TEST_P(ScreenLayoutTest, FirstLaunchAndItsTutorials)
+{
+    for (const char* key : {"needTapTutorial", "needSwipeTutorial", "needCoinTutorial"})
+        presetSaved(key, 1);
+    presetSaved("tutorialCompleteSaveKey", 0);
+    presetSaved("launches", 0);
+    boot();
+    runFor(1);
+    tapText("Maybe later");
+    runFor(1);
+    inspect("main menu first launch");
+
+    startRun();
+    ASSERT_TRUE(playUntil([this] {
+        const Node* prompt = findText("Tap!");
+        return prompt && prompt->getDisplayedOpacity() > 200;
+    }));
+    inspect("tutorial tap");
+    ASSERT_TRUE(playUntil([] { return RhytmTutorial::instance && RhytmTutorial::instance->stepType == "swipe_left"; }));
+    runFor(0.3f);
+    inspect("tutorial swipe");
 }
 
 TEST_P(ScreenLayoutTest, PauseAndResult)
