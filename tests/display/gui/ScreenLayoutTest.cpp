@@ -61,6 +61,12 @@ TEST_P(ScreenLayoutTest, MainMenuAndPopups)
     ParametersPanel* parameters = widgets::place(ParametersPanel::create(), {.position = screenCenter(), .z = 5000});
     AppScene::instance->addChild(parameters)->setProgress(0.7f);
     inspect("parameters");
+    parameters->removeFromParent();
+
+    // Left alone, the menu sends its buttons away and asks for a tap to continue.
+    runFor(12);
+    EXPECT_TRUE(showsText("Tap to continue"));
+    inspect("main menu idle");
 }
 
 TEST_P(ScreenLayoutTest, MainMenuInEachSeasonWithEachCharacter)
