@@ -117,6 +117,30 @@ TEST_P(ScreenLayoutTest, FirstLaunchAndItsTutorials)
     inspect("tutorial swipe");
 }
 
+TEST_P(ScreenLayoutTest, TheTapPromptStandsClearOfTheMoosesAntlers)
+{
+    presetExperiencedPlayer(30);
+    presetSaved("current_sheep", SheepIds::Moose);
+    boot();
+    runFor(1);
+    // Through a swing of the scenery and the moose's fidgets, before the buttons go idle.
+    float closest = std::numeric_limits<float>::max();
+    int antlersSeen = 0;
+    for (int sample = 0; sample < 36; ++sample) {
+        runFor(0.25f);
+        const Node* prompt = findText("Tap to play");
+        ASSERT_NE(prompt, nullptr);
+        const float promptBottom = NodeSearch::boundsOnScreen(*prompt).origin().y;
+        for (const Node* antler : NodeSearch::withFrame(*AppScene::instance, "moose antler0.png")) {
+            closest = std::min(closest, promptBottom - NodeSearch::boundsOnScreen(*antler).top());
+            ++antlersSeen;
+        }
+    }
+    ASSERT_GT(antlersSeen, 0);
+    RecordProperty("closest", static_cast<int>(closest));
+    EXPECT_GT(closest, 0) << "units between the prompt and the antlers";
+}
+
 TEST_P(ScreenLayoutTest, PauseAndResult)
 {
     presetExperiencedPlayer(30);
