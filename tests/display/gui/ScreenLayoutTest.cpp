@@ -5,6 +5,7 @@
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/login/LoginMenu.h"
+#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/parameters/ParametersPanel.h"
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/popups/AwardMenu.h"
@@ -20,7 +21,9 @@
 #include "display/gui/settings/CreditsMenu.h"
 #include "display/gui/settings/SettingsMenu.h"
 #include "objects/character/SheepObject.h"
+#include "objects/tutorials/RhytmTutorial.h"
 #include "support/ScreenFixture.h"
+#include "utils/SheepId.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -58,6 +61,84 @@ TEST_P(ScreenLayoutTest, MainMenuAndPopups)
     ParametersPanel* parameters = widgets::place(ParametersPanel::create(), {.position = screenCenter(), .z = 5000});
     AppScene::instance->addChild(parameters)->setProgress(0.7f);
     inspect("parameters");
+    parameters->removeFromParent();
+
+    // Left alone, the menu sends its buttons away and asks for a tap to continue.
+    runFor(12);
+    EXPECT_TRUE(showsText("Tap to continue"));
+    inspect("main menu idle");
+}
+
+TEST_P(ScreenLayoutTest, MainMenuInEachSeasonWithEachCharacter)
+{
+    // Two characters in each season, so that every one of them stands in the menu once, the moose's antlers and
+    // the bear's bulk included.
+    constexpr std::array seasons{std::pair{Season::Egypt, "egypt"}, std::pair{Season::Winter, "winter"},
+                                 std::pair{Season::Forest, "forest"}, std::pair{Season::Usual, "usual"}};
+    presetExperiencedPlayer(30);
+    SheepId character = SheepIds::UsualSheep;
+    for (const auto& [season, name] : seasons) {
+        presetSaved("current_sheep", character);
+        bootInSeason(season);
+        runFor(2);
+        inspect("main menu " + std::string(name) + " " + std::to_string(character));
+
+        MenuManager& menus = *MenuManager::instance;
+        menus.hide(MainMenu::instance);
+        AppScene::instance->setCurrentSheepId(++character);
+        menus.show(MainMenu::instance);
+        runFor(2);
+        inspect("main menu " + std::string(name) + " " + std::to_string(character));
+        ++character;
+        shutDown();
+    }
+}
+
+TEST_P(ScreenLayoutTest, FirstLaunchAndItsTutorials)
+{
+    for (const char* key : {"needTapTutorial", "needSwipeTutorial", "needCoinTutorial"})
+        presetSaved(key, 1);
+    presetSaved("tutorialCompleteSaveKey", 0);
+    presetSaved("launches", 0);
+    boot();
+    runFor(1);
+    tapText("Maybe later");
+    runFor(1);
+    inspect("main menu first launch");
+
+    startRun();
+    ASSERT_TRUE(playUntil([this] {
+        const Node* prompt = findText("Tap!");
+        return prompt && prompt->getDisplayedOpacity() > 200;
+    }));
+    inspect("tutorial tap");
+    ASSERT_TRUE(playUntil([] { return RhytmTutorial::instance && RhytmTutorial::instance->stepType == "swipe_left"; }));
+    runFor(0.3f);
+    inspect("tutorial swipe");
+}
+
+TEST_P(ScreenLayoutTest, TheTapPromptStandsClearOfTheMoosesAntlers)
+{
+    presetExperiencedPlayer(30);
+    presetSaved("current_sheep", SheepIds::Moose);
+    boot();
+    runFor(1);
+    // Through a swing of the scenery and the moose's fidgets, before the buttons go idle.
+    float closest = std::numeric_limits<float>::max();
+    int antlersSeen = 0;
+    for (int sample = 0; sample < 36; ++sample) {
+        runFor(0.25f);
+        const Node* prompt = findText("Tap to play");
+        ASSERT_NE(prompt, nullptr);
+        const float promptBottom = NodeSearch::boundsOnScreen(*prompt).origin().y;
+        for (const Node* antler : NodeSearch::withFrame(*AppScene::instance, "moose antler0.png")) {
+            closest = std::min(closest, promptBottom - NodeSearch::boundsOnScreen(*antler).top());
+            ++antlersSeen;
+        }
+    }
+    ASSERT_GT(antlersSeen, 0);
+    RecordProperty("closest", static_cast<int>(closest));
+    EXPECT_GT(closest, 0) << "units between the prompt and the antlers";
 }
 
 TEST_P(ScreenLayoutTest, PauseAndResult)

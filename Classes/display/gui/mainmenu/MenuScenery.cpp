@@ -24,16 +24,14 @@ constexpr int FAST_DROP_FRAME = 66;
 constexpr int HAND_OVER_FRAME = 90;
 constexpr int DROP_END_FRAME = 92;
 
-/// Hung from the top of the screen, and raised on short screens so that the ledge stays in sight.
-Vec2 sceneryPosition()
+} // namespace
+
+Vec2 MenuScenery::positionFor(float height)
 {
-    const float height = GameUtils::screenHeight;
     const float tallness = std::clamp((height - 800) / 160, 0.f, 1.f);
     const float unit = GameUtils::CONTENT_RETINA_SCALE_FACTOR;
     return {725 * unit, height + (height <= 1170 ? 60.f : 0.f) - (tallness * 347 + 1100) * unit};
 }
-
-} // namespace
 
 MenuScenery::MenuScenery(GameScene& menu) : m_menu(menu), m_character(menu)
 {
@@ -47,7 +45,7 @@ void MenuScenery::build()
     m_animation->addAction(IDLE_END_FRAME, ActionType::GotoAndPlay, 0);
     m_animation->stopAtLastFrame();
     m_animation->setScale(1.01f);
-    m_animation->setPosition(sceneryPosition());
+    m_animation->setPosition(positionFor(GameUtils::screenHeight));
 }
 
 void MenuScenery::start()

@@ -3,6 +3,7 @@
 #include "display/gui/mainmenu/BirdGenerator.h"
 #include "display/gui/mainmenu/MenuCharacter.h"
 #include "display/gui/mainmenu/ScenerySway.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class Node;
@@ -15,6 +16,10 @@ class MenuScenery {
 public:
     /// Adds its nodes and objects to the menu.
     explicit MenuScenery(GameScene& menu);
+
+    /// Where the animation hangs on a screen of this height: from the top, and raised on short screens so that the
+    /// ledge stays in sight.
+    [[nodiscard]] static engine::Vec2 positionFor(float screenHeight);
 
     void start();
     void stop();

@@ -2,19 +2,48 @@
 
 #include "display/animation/AnimatedNode.h"
 #include "display/gui/Widgets.h"
+#include "display/gui/mainmenu/MenuScenery.h"
 #include "tween/Animate.h"
+#include "utils/GameUtils.h"
+
+#include <algorithm>
 
 using namespace engine;
+
+namespace {
+
+constexpr float DESIGN_HEIGHT = 960;
+constexpr float PROMPT_HEIGHT = 0.65f; ///< Of the screen's height.
+constexpr Vec2 LOGO_FROM_TOP_CENTRE{-20, -285};
+
+float logoY(float screenHeight)
+{
+    return screenHeight + LOGO_FROM_TOP_CENTRE.y;
+}
+
+/// The prompt stands at 65 % of the screen's height on the design screen, between the logo, which hangs from the top,
+/// and the ledge. On a taller screen it keeps its share of the room between the two, since 65 % would put it into
+/// the antlers of the taller characters, and on a shorter one it stays at 65 %, out of the logo.
+Vec2 promptPosition()
+{
+    const float designLedge = MenuScenery::positionFor(DESIGN_HEIGHT).y;
+    const float share = (PROMPT_HEIGHT * DESIGN_HEIGHT - designLedge) / (logoY(DESIGN_HEIGHT) - designLedge);
+    const float height = GameUtils::screenHeight;
+    const float ledge = MenuScenery::positionFor(height).y;
+    return {GameUtils::screenWidth / 2, std::max(PROMPT_HEIGHT * height, ledge + share * (logoY(height) - ledge))};
+}
+
+} // namespace
 
 MenuTitle::MenuTitle(Node& menu)
     : m_logo(menu.addChild(
           widgets::place(AnimatedNode::create("logo anim", 0.05f),
-                         {.scale = 1.6f, .position = widgets::onScreen(0.5f, 1) + Vec2{-20, -285}, .z = 300}))),
+                         {.scale = 1.6f, .position = widgets::onScreen(0.5f, 1) + LOGO_FROM_TOP_CENTRE, .z = 300}))),
       m_prompt(menu.addChild(widgets::label("Tap to start", {.outlined = true,
                                                              .outline = {0, 0, 0, 100},
                                                              .kerning = 1,
                                                              .scale = 0.85f,
-                                                             .position = widgets::onScreen(0.5f, 0.65f),
+                                                             .position = promptPosition(),
                                                              .z = 30})))
 {}
 

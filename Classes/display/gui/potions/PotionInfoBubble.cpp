@@ -9,8 +9,15 @@ using namespace engine;
 
 namespace {
 
-constexpr Size FRAME{510, 135};
+// The three bubbles stand 120 units apart beside their icons and may all show at once, so that a bubble with its
+// title stays within that height; the title sits on the frame's top edge. On the left the bubble fits between the
+// screen's edge and the buy button.
+constexpr Size FRAME{480, 147}; ///< Before its scale.
 constexpr float FRAME_SCALE = 0.667f;
+constexpr float TITLE_Y = 50;
+constexpr float TEXT_Y = -9;
+constexpr float TEXT_SCALE = 0.74f;
+constexpr float TEXT_LINE_HEIGHT = 36;
 
 RichText::Element plain(std::string text)
 {
@@ -39,15 +46,15 @@ PotionInfoBubble::PotionInfoBubble(PotionType type, std::string_view title)
     : m_type(type), m_text(RichText::create({320, 117}))
 {
     setCascadeOpacity(true);
-    addChild(widgets::panel("black 9slice.png", {FRAME.width, FRAME.height + 24}, {.scale = FRAME_SCALE}));
+    addChild(widgets::panel("black 9slice.png", FRAME, {.scale = FRAME_SCALE}));
     addChild(widgets::label(title, {.font = 0,
                                     .outlined = true,
                                     .color = {255, 204, 0},
                                     .outline = {42, 42, 65},
                                     .scale = 0.85f,
-                                    .position = {0, 62}}));
-    m_text->setLineHeight(39);
-    addChild(widgets::place(m_text, {.scale = 0.74f, .position = {0, -2}}));
+                                    .position = {0, TITLE_Y}}));
+    m_text->setLineHeight(TEXT_LINE_HEIGHT);
+    addChild(widgets::place(m_text, {.scale = TEXT_SCALE, .position = {0, TEXT_Y}}));
     refresh();
 }
 

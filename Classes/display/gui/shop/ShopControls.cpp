@@ -61,8 +61,10 @@ void ShopControls::createButtons()
     const auto exit = [this] { m_shop.exitCallback(); };
     m_playButton = widgets::button("play_button0001.png", exit,
                                    {.pressed = 0.3f, .scale = mainButtonScale(), .position = mainButtonPlace()});
-    MenuItem* menuButton = widgets::button(
-        "Button menue.png", exit, {.scale = MENU_BUTTON_SCALE, .position = {105 * MENU_BUTTON_SCALE, BUTTON_Y}});
+    // Level with the play button, which rises on a tall screen.
+    MenuItem* menuButton =
+        widgets::button("Button menue.png", exit,
+                        {.scale = MENU_BUTTON_SCALE, .position = {105 * MENU_BUTTON_SCALE, mainButtonPlace().y}});
     addChild(widgets::menu({m_playButton, menuButton}));
 
     m_buyItemsButton = addChild(PriceButton::create([this] { m_shop.buyItems(); }));
