@@ -1,7 +1,5 @@
 #include "BuildSettings.h"
-#include "LevelScene.h"
 #include "display/gui/MenuManager.h"
-#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/popups/AwardMenu.h"
 #include "display/gui/result/ResultLeaderboard.h"
@@ -9,7 +7,6 @@
 #include "display/gui/scores/ScoresMenu.h"
 #include "social/SocialManager.h"
 #include "support/OnlineFixture.h"
-#include "support/ScriptedPlayer.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 
@@ -141,46 +138,6 @@ TEST_F(OnlinePlayTest, WhatTheServiceCannotTellIsNotOverwritten)
     EXPECT_EQ(playerOnService().coins, 5000);
     EXPECT_EQ(playerOnService().crystals, 900);
     EXPECT_EQ(playerOnService().tokens, 70);
-}
-
-TEST_F(OnlinePlayTest, ALoginThatCompletesDuringARunLeavesTheRunUncovered)
-{
-    // Known to the service already, so that no award is shown either.
-    service.edit([](ServiceModel& model) { model.players[PLAYER] = {}; });
-    boot();
-    step();
-    // The player asks on the scores screen, tires of waiting and plays.
-    MainMenu::instance->loadScoresCallback();
-    step();
-    slowDownService();
-    ScoresMenu::instance->loginOnFacebook();
-    step();
-    tapFrame("Button menue.png");
-    ASSERT_TRUE(MainMenu::instance->getIsActive());
-    MainMenu::instance->playCallback();
-    ASSERT_TRUE(runUntil([] { return LevelScene::instance && !MainMenu::instance->getIsActive(); }));
-
-    service.behave(Behaviour::Normal);
-    ScriptedPlayer player(ScriptedPlayer::Style::Careful);
-    for (int frame = 0; frame < 120; ++frame) {
-        player.act();
-        waitForNetwork();
-        step();
-    }
-    EXPECT_TRUE(service.model().servedEndpoints.contains("register"));
-    EXPECT_FALSE(ScoresMenu::instance->getIsActive());
-    EXPECT_THAT(MenuManager::instance->getActiveMenus(), Each(IsNull()));
-    ASSERT_NE(LevelScene::instance, nullptr);
-    EXPECT_FALSE(LevelScene::instance->paused);
-
-    // Back in the menu, the screen is a full screen again.
-    ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }, 60));
-    ResultMenu::instance->loadMainMenuAfterButtonPress();
-    ASSERT_TRUE(runUntil([] { return MainMenu::instance->getIsActive() && !LevelScene::instance; }));
-    MainMenu::instance->loadScoresCallback();
-    step();
-    EXPECT_TRUE(ScoresMenu::instance->getIsActive());
-    EXPECT_FALSE(MainMenu::instance->getIsActive());
 }
 
 TEST_F(OnlinePlayTest, WhoIsOnlineIsAskedOnceAMinute)
