@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lets the random player play under the sanitizers for longer than the tests do, a quarter of an hour to each seed:
 #   scripts/soak.sh [HOURS [FIRST_SEED [JOBS]]]
-# By default a day, on every core. A failed game prints what went wrong and how to replay it.
+# By default a day, on every core; the build uses as many jobs as the games. A failed game prints what went wrong and
+# how to replay it.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -20,6 +21,7 @@ play() {
 }
 export -f play
 
-build sanitize test_soak
+[[ -f $ROOT/build/sanitize/build.ninja ]] || configure sanitize
+cmake --build "$ROOT/build/sanitize" --parallel "$jobs" --target test_soak >&2
 seq "$first" $((first + hours * 4 - 1)) |
     xargs --max-procs "$jobs" --max-args 1 bash -c 'play "$@"' play "$ROOT/build/sanitize/tests/test_soak"

@@ -57,8 +57,9 @@ void PlayerAccount::submitPlayerInfo()
     if (!m_login.isLogged())
         return;
 
-    // Balances sent now could overwrite the larger ones that are on their way here.
-    m_balancesHeldBack = m_recordPending;
+    // Balances sent before the service has told its own could overwrite larger ones. When it cannot tell them, they
+    // wait for the next start.
+    m_balancesHeldBack = !m_recordKnown;
     if (m_balancesHeldBack)
         return;
 
@@ -97,21 +98,20 @@ void PlayerAccount::onServerRegister(const WebService::Answer& answer)
 void PlayerAccount::obtainLoginInfo()
 {
     const auto onLoginResponse = [this](const WebService::Answer& answer) {
-        m_loginPending = false;
         if (!answer || !WebAnswers::isLoginName(*answer))
             return;
+        m_loginKnown = true;
         m_serviceLogin = *answer;
         if (m_serviceLogin != WebAnswers::NO_LOGIN)
             setEnteredLogin(m_serviceLogin);
     };
-    m_loginPending = true;
     m_service.send(WebRequests::getLogin(m_login.playerId()), "login error", onLoginResponse, "GET test1");
 }
 
 void PlayerAccount::submitLogin()
 {
     // Until the service has said that it has no name for the player, ours could overwrite one.
-    if (!m_registered || m_loginPending || m_loginSubmitted || m_enteredLogin.empty() ||
+    if (!m_registered || !m_loginKnown || m_loginSubmitted || m_enteredLogin.empty() ||
         m_serviceLogin != WebAnswers::NO_LOGIN)
         return;
 
@@ -123,12 +123,13 @@ void PlayerAccount::submitLogin()
 
 void PlayerAccount::getPlayerInfoFromServer()
 {
-    m_recordPending = true;
     m_service.send(WebRequests::getPlayerInfo(m_login.playerId()), "onPlayerInfoReceived error",
                    [this](const WebService::Answer& answer) {
-                       m_recordPending = false;
-                       if (const auto record = WebAnswers::playerRecord(answer.value_or("")))
-                           onPlayerInfoReceived(*record);
+                       const auto record = WebAnswers::playerRecord(answer.value_or(""));
+                       if (!record)
+                           return;
+                       m_recordKnown = true;
+                       onPlayerInfoReceived(*record);
                        if (m_balancesHeldBack)
                            submitPlayerInfo();
                    });

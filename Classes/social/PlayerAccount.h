@@ -46,9 +46,11 @@ private:
 
     std::string m_enteredLogin;
     std::string m_serviceLogin;
-    bool m_loginPending = false;
+    /// The service has told the player's name, or that it has none.
+    bool m_loginKnown = false;
     bool m_loginSubmitted = false;
 
-    bool m_recordPending = false;
+    /// The service has told the player's balances.
+    bool m_recordKnown = false;
     bool m_balancesHeldBack = false;
 };

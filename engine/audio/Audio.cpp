@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
-#include <mutex>
 
 namespace engine {
 
@@ -18,13 +17,25 @@ constexpr int BUFFER_FRAMES = 512;
 /// About ten seconds. Anything larger is music, and is kept in memory only while it plays.
 constexpr std::uintmax_t LARGEST_EFFECT_BYTES = 200'000;
 
+/// SDL_mixer sets its decoders up on first use, and SDL its format converters, each without a lock. Done here, before
+/// any decoding, it leaves a tune and an effect free to be decoded on two threads at once.
+void prepareDecoders()
+{
+    Mix_Init(MIX_INIT_MP3);
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, Mixer::CHANNELS, Mixer::SAMPLE_RATE, AUDIO_S16SYS, Mixer::CHANNELS,
+                      Mixer::SAMPLE_RATE);
+}
+
 bool openDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    prepareDecoders();
     // No changes allowed: SDL converts to whatever the device wants.
     if (Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_S16SYS, Mixer::CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0)
         return true;
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -36,9 +47,6 @@ void fillBuffer(void* mixer, Uint8* bytes, int length)
 
 std::shared_ptr<const Sound> decodePath(std::string_view file, const std::string& path)
 {
-    // SDL_mixer sets its decoders up on first use, without a lock of its own.
-    static std::mutex decoder;
-    const std::scoped_lock lock(decoder);
     // Opened here, because SDL_mixer forgets to close a file that it cannot read.
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
     const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream.get(), 0), Mix_FreeChunk);

@@ -93,11 +93,9 @@ void Disturbances::changeService()
     using enum StandInService::Behaviour;
     constexpr std::array FAULTS{Down, Garbage, Overflow, Truncated, ProxyPage, ErrorPage};
     const StandInService::Behaviour behaviour = m_chance.oneIn(3) ? m_chance.pick(FAULTS) : Normal;
-    // Every third game has a service that tells the truth, and so no excuse for any assertion.
-    if (m_game.seed % 3 != 0) {
-        m_game.expectBadAnswers();
-        m_game.service.behave(behaviour);
-    }
+    // Every third game has a service that tells the truth throughout.
+    if (m_game.seed % 3 != 0)
+        m_game.serveAs(behaviour);
     m_game.network.slow = m_chance.oneIn(4);
 }
 

@@ -27,6 +27,10 @@ constexpr std::size_t FRAMES_PER_DRAWN_FRAME = 600;
 constexpr std::size_t FRAMES_PER_STUTTER = 300;
 constexpr std::size_t FRAMES_PER_HOST_ANSWER = 60;
 constexpr std::size_t MOVES_PER_DISTURBANCE = 25;
+/// Of these games, one talks over the real network.
+constexpr std::uint32_t GAMES_PER_REAL_NETWORK = 8;
+
+constexpr std::array COMPLAINING_FILES{"WebAnswers.cpp", "LeaderboardWindow.cpp"};
 
 /// Names the full screen that the player is on; popups come and go above it.
 std::string currentPlace()
@@ -49,15 +53,25 @@ SoakFixture::SoakFixture(std::uint32_t worldSeed) : chance(worldSeed)
     windowSize = chance.pick(std::array<PixelSize, 3>{SMALL_WINDOW, {360, 780}, {480, 640}});
     serviceAddress = service.serviceAddress();
     services.social = &m_socialNetwork;
-    transport = network.transport();
+    // Chosen across both kinds of player and every kind of service.
+    if ((worldSeed / 2) % GAMES_PER_REAL_NETWORK != 1)
+        transport = network.transport();
     populateService();
 }
 
 void SoakFixture::expectBadAnswers()
 {
     // These two complain of a leaderboard that is malformed or lacks the player, and carry on.
-    diagnostics.allowAssertionsIn("WebAnswers.cpp");
-    diagnostics.allowAssertionsIn("LeaderboardWindow.cpp");
+    for (const char* file : COMPLAINING_FILES)
+        diagnostics.allowAssertionsIn(file);
+}
+
+void SoakFixture::serveAs(StandInService::Behaviour behaviour)
+{
+    service.behave(behaviour);
+    m_serviceLies = behaviour != StandInService::Behaviour::Normal;
+    if (m_serviceLies && !std::exchange(m_excused, true))
+        expectBadAnswers();
 }
 
 SoakFixture::~SoakFixture()
@@ -152,6 +166,12 @@ void SoakFixture::relaunch()
 {
     shutDown();
     network.dropRequests();
+    // What the lies brought lives in no save, so a new game that hears the truth has nothing to complain of.
+    if (m_excused && !m_serviceLies) {
+        m_excused = false;
+        for (const char* file : COMPLAINING_FILES)
+            diagnostics.forbidAssertionsIn(file);
+    }
     launch();
 }
 

@@ -26,6 +26,12 @@ public:
     void presetRichPlayer();
     /// From now on the game may complain of what the service says.
     void expectBadAnswers();
+    /// Has the service behave so. Once it lies, the game may complain of what it says until a game is launched that
+    /// has heard only the truth.
+    void serveAs(StandInService::Behaviour behaviour);
+    /// The answers come over the engine's own HTTP thread, whenever they come, so the seed replays the game only
+    /// roughly.
+    [[nodiscard]] bool usesRealNetwork() const { return !transport; }
     /// Lets a random player loose on the running game for that many seconds of frames, or until the test has failed.
     void play(double seconds);
     /// Runs frames under the watch, with the network and the host answering.
@@ -51,4 +57,7 @@ private:
     std::string m_place;
     long m_arrivalFrame = 0;
     std::set<std::string> m_screensSeen;
+    bool m_serviceLies = false;
+    /// The game may complain of what the service says.
+    bool m_excused = false;
 };

@@ -20,7 +20,9 @@ TEST_P(SoakTest, ARandomPlayerBreaksNothing)
     const int minutes = numberFromEnvironment("BRACKENFOLD_SOAK_MINUTES", USUAL_MINUTES);
     // Said beforehand, because a crash leaves no chance to.
     std::cerr << "To replay: BRACKENFOLD_SOAK_SEED=" << seed << " BRACKENFOLD_SOAK_MINUTES=" << minutes
-              << " test_soak --gtest_filter='Games/SoakTest.*/0'\n";
+              << " test_soak --gtest_filter='Games/SoakTest.*/0'"
+              << (usesRealNetwork() ? " (over the real network, so the answers may come at other moments)" : "")
+              << '\n';
 
     if (seed % 2 == 0)
         presetRichPlayer();

@@ -1,9 +1,14 @@
+#include "LevelScene.h"
 #include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/popups/FacebookInstallMenu.h"
 #include "display/gui/popups/NoAdsMenu.h"
 #include "display/gui/popups/NoInternetMenu.h"
+#include "display/gui/result/ResultMenu.h"
+#include "display/gui/scores/ScoresMenu.h"
 #include "social/SocialManager.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameConfig.h"
@@ -85,6 +90,41 @@ TEST_F(HostServicesTest, ALoginForAnInvitationEndsInOne)
     answer([&] { host.social.listener->onInviteFriendsResult(false, ""); });
     answer([&] { host.social.listener->onInviteFriendsResult(true, ""); });
     EXPECT_EQ(host.analytics.count("Invite"), 1);
+}
+
+TEST_F(HostServicesTest, ALoginThatCompletesDuringARunLeavesTheRunUncovered)
+{
+    start();
+    // The player asks on the scores screen, tires of waiting and plays.
+    MainMenu::instance->loadScoresCallback();
+    step();
+    ScoresMenu::instance->loginOnFacebook();
+    tapFrame("Button menue.png");
+    ASSERT_TRUE(MainMenu::instance->getIsActive());
+    MainMenu::instance->playCallback();
+    ASSERT_TRUE(runUntil([] { return LevelScene::instance && !MainMenu::instance->getIsActive(); }));
+    EXPECT_EQ(host.social.loginRequests, 1);
+
+    completeLogin(R"({"id": "5", "name": "Whole Name"})");
+    ScriptedPlayer player(ScriptedPlayer::Style::Careful);
+    for (int frame = 0; frame < 60; ++frame) {
+        player.act();
+        step();
+    }
+    EXPECT_TRUE(social().isFacebookLogged());
+    EXPECT_FALSE(ScoresMenu::instance->getIsActive());
+    EXPECT_THAT(menus().getActiveMenus(), Each(IsNull()));
+    ASSERT_NE(LevelScene::instance, nullptr);
+    EXPECT_FALSE(LevelScene::instance->paused);
+
+    // Back in the menu, the screen is a full screen again.
+    ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }, 60));
+    ResultMenu::instance->loadMainMenuAfterButtonPress();
+    ASSERT_TRUE(runUntil([] { return MainMenu::instance->getIsActive() && !LevelScene::instance; }));
+    MainMenu::instance->loadScoresCallback();
+    step();
+    EXPECT_TRUE(ScoresMenu::instance->getIsActive());
+    EXPECT_FALSE(MainMenu::instance->getIsActive());
 }
 
 TEST_F(HostServicesTest, AFailedLoginOrABadProfileLeavesThePlayerOut)

@@ -121,6 +121,25 @@ TEST_F(OnlinePlayTest, AReturningPlayerGetsTheirNameAndTheLargerOfEachBalance)
     EXPECT_EQ(UpgradeManager::instance->getTokens(), 7);
 }
 
+TEST_F(OnlinePlayTest, WhatTheServiceCannotTellIsNotOverwritten)
+{
+    service.edit([](ServiceModel& model) {
+        model.players[PLAYER] = {.login = "Shepherd", .coins = 5000, .crystals = 900, .tokens = 70};
+        model.failingEndpoints = {"get_login", "get_player_info"};
+    });
+    presetSaved("enteredLogin", "Ewe");
+    boot();
+    logIn();
+    UpgradeManager::instance->addTokens(1);
+    runOnline(1);
+    EXPECT_TRUE(service.model().servedEndpoints.contains("register"));
+
+    EXPECT_EQ(playerOnService().login, "Shepherd");
+    EXPECT_EQ(playerOnService().coins, 5000);
+    EXPECT_EQ(playerOnService().crystals, 900);
+    EXPECT_EQ(playerOnService().tokens, 70);
+}
+
 TEST_F(OnlinePlayTest, WhoIsOnlineIsAskedOnceAMinute)
 {
     service.addFriend("2", {});

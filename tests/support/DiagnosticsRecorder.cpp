@@ -65,6 +65,12 @@ void DiagnosticsRecorder::allowAssertionsIn(const std::string& fileName)
     m_allowedFiles.insert(fileName);
 }
 
+void DiagnosticsRecorder::forbidAssertionsIn(const std::string& fileName)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_allowedFiles.erase(fileName);
+}
+
 void DiagnosticsRecorder::allowMissingAsset(const std::string& name)
 {
     const std::scoped_lock lock(m_mutex);

@@ -25,6 +25,8 @@ public:
     void expectAssertion(const std::string& message = "Assert error!", int count = 1);
     /// The test feeds the code in this source file input that it may complain of, any number of times.
     void allowAssertionsIn(const std::string& fileName);
+    /// Undoes allowAssertionsIn().
+    void forbidAssertionsIn(const std::string& fileName);
     /// The test asks for this asset on purpose.
     void allowMissingAsset(const std::string& name);
     /// The test asks for assets by names that it has made up.

@@ -47,6 +47,8 @@ struct ServiceModel {
     std::vector<Bonus> bonuses;
 
     std::set<std::string> servedEndpoints;
+    /// These answer with the service's error page, whatever the behaviour.
+    std::set<std::string> failingEndpoints;
     /// The endpoints that were sent a wrong signature, or lacked a parameter.
     std::vector<std::string> refusals;
 

@@ -91,6 +91,8 @@ void StandInService::Server::serveService(const Request& request, Response& resp
     case Behaviour::ErrorPage: return reply(200, "Internal Server Error");
     default: break;
     }
+    if (model.failingEndpoints.contains(request.matches[1]))
+        return reply(200, "Internal Server Error");
 
     const auto answer = model.serve(request.matches[1], {request.params.begin(), request.params.end()});
     if (!answer)

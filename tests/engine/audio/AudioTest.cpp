@@ -150,6 +150,24 @@ TEST_F(AudioTest, MusicIsDecodedInTheBackgroundAndThenPlays)
     audio.play("music.mp3"); // Closing has to wait for this one.
 }
 
+TEST_F(AudioTest, AnEffectNeedNotWaitForATuneToBeDecoded)
+{
+    // Nearly five minutes of sound, which take a fifth of a second or more to decode.
+    std::string tune;
+    while (tune.size() < 3'000'000)
+        tune += readFile(path("tone.mp3")).value();
+    ASSERT_TRUE(writeFileAtomically(path("tune.mp3"), tune));
+
+    for (int round = 0; round < 3; ++round) {
+        Audio audio(files);
+        // Heard from beyond its end, the tune stops counting as playing the moment it has been decoded.
+        audio.seek(audio.play("tune.mp3"), 1e6f);
+        std::this_thread::sleep_for(20ms);
+        ASSERT_NE(audio.play("tone.mp3"), Audio::NO_SOUND);
+        EXPECT_THAT(audio.getPlayingFiles(), ElementsAre("tune.mp3", "tone.mp3")) << "in round " << round;
+    }
+}
+
 TEST_F(AudioTest, AnMp3ReachesTheDeviceAtItsVolume)
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
