@@ -251,12 +251,19 @@ void GameScene::updateLoginButton()
     m_loginBadge->setPosition(m_loginButton->getPosition() + LOGIN_BADGE_OFFSET);
 }
 
+void GameScene::reportSessionEvent(std::string name, std::string category, std::string action,
+                                   SocialEvent::Parameters details) const
+{
+    details.emplace("menuSession", m_menuSession);
+    reportEvent(std::move(name), std::move(category), std::move(action), m_menuSession, std::move(details));
+}
+
 void GameScene::loginOnFacebook(bool pressed)
 {
     if (MenuManager::instance->friendsMenu->getIsActive())
         return;
 
-    reportEvent("Press Facebook Button", "Facebook", "press facebook", m_menuSession, {{"menuSession", m_menuSession}});
+    reportSessionEvent("Press Facebook Button", "Facebook", "press facebook");
     if (pressed)
         SoundManager::getInstance()->playButtonPress();
     if (m_loginButton)

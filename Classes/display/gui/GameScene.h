@@ -3,6 +3,7 @@
 #include "engine/input/Listeners.h"
 #include "engine/scene/Layer.h"
 #include "objects/GameObjectType.h"
+#include "social/SocialEvent.h"
 
 #include <array>
 #include <memory>
@@ -98,6 +99,10 @@ public:
 protected:
     /// Takes effect when the screen is next shown.
     void setLayer(int layer) { m_layer = layer; }
+
+    /// An analytics event whose value is the screen's session, which it also carries as "menuSession".
+    void reportSessionEvent(std::string name, std::string category, std::string action,
+                            SocialEvent::Parameters details = {}) const;
 
     /// Builds the social network's login button and its badge. The screen adds both, and places the button.
     void createFacebookButton();

@@ -3,7 +3,6 @@
 #include "display/gui/Widgets.h"
 #include "display/gui/popups/PopupBoard.h"
 #include "engine/core/Log.h"
-#include "social/SocialEvent.h"
 #include "tween/Animate.h"
 #include "utils/GameUtils.h"
 #include "utils/ZOrder.h"
@@ -82,9 +81,4 @@ MenuItem* SlideInPopup::addCloseCross(Vec2 position, float scale)
 void SlideInPopup::addHiddenCloseCross(float scale)
 {
     addCloseCross({-6, 45}, scale)->setVisible(false);
-}
-
-void SlideInPopup::reportOpening(const std::string& name, const std::string& category, const std::string& action) const
-{
-    reportEvent(name, category, action, getMenuSession(), {{"menuSession", getMenuSession()}});
 }

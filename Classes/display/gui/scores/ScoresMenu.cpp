@@ -156,7 +156,7 @@ void ScoresMenu::show()
 void ScoresMenu::hide()
 {
     GameScene::hide();
-    reportEvent("Close Leaderboard", "Scores", "Close scores", getMenuSession(), {{"menuSession", getMenuSession()}});
+    reportSessionEvent("Close Leaderboard", "Scores", "Close scores");
 }
 
 void ScoresMenu::updateSlot()

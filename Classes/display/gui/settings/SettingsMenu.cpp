@@ -82,7 +82,7 @@ void SettingsMenu::addCheckbox(Checkbox& box, std::string_view caption, float y,
 void SettingsMenu::show()
 {
     SlideInPopup::show();
-    reportOpening("Open Settings", "Settings", "Open settings panel");
+    reportSessionEvent("Open Settings", "Settings", "Open settings panel");
 }
 
 void SettingsMenu::update(float dt)
