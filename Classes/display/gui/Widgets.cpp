@@ -123,6 +123,11 @@ MenuItem* withCaption(MenuItem* button, std::string_view text, const LabelStyle&
     return button;
 }
 
+TintSprite& normalPicture(const MenuItem& button)
+{
+    return static_cast<TintSprite&>(*button.getNormalImage());
+}
+
 void setButtonFrame(MenuItem& button, std::string_view frame)
 {
     for (Node* picture : {button.getNormalImage(), button.getPressedImage()}) {

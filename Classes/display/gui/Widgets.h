@@ -101,6 +101,8 @@ void coverScreen(engine::Node& node);
                                        const ButtonStyle& style = {});
 /// Writes on both pictures of a button, from their bottom-left corner, and returns the button.
 engine::MenuItem* withCaption(engine::MenuItem* button, std::string_view text, const LabelStyle& style);
+/// The picture of a button made by button() while it is not pressed, for tinting.
+[[nodiscard]] TintSprite& normalPicture(const engine::MenuItem& button);
 /// Shows another frame on both pictures of a button made by button().
 void setButtonFrame(engine::MenuItem& button, std::string_view frame);
 /// An unseen button, as large as "black_rect.png" at the placement's scale. Without an action it only blocks touches.

@@ -47,11 +47,6 @@ float pulseStrength(float phase)
     return std::max(0.f, 1.f - std::abs(std::fmod(phase, PULSE_PERIOD) - 1.f));
 }
 
-TintSprite& pictureOf(const MenuItem& button)
-{
-    return static_cast<TintSprite&>(*button.getNormalImage());
-}
-
 } // namespace
 
 LikeDislikeNotificationMessage::LikeDislikeNotificationMessage()
@@ -143,8 +138,8 @@ void LikeDislikeNotificationMessage::pulseButtons(float dt)
     // They take turns.
     const float like = m_pulsing ? pulseStrength(m_pulsePhase) : 0.f;
     const float dislike = m_pulsing ? pulseStrength(m_pulsePhase + 0.5f * PULSE_PERIOD) : 0.f;
-    pictureOf(*m_likeButton).setTint(like, 155, 255, 140);
-    pictureOf(*m_dislikeButton).setTint(dislike, 255, 112, 112);
+    widgets::normalPicture(*m_likeButton).setTint(like, 155, 255, 140);
+    widgets::normalPicture(*m_dislikeButton).setTint(dislike, 255, 112, 112);
 }
 
 void LikeDislikeNotificationMessage::answer(bool like)

@@ -255,7 +255,7 @@ void ScoresMenu::updateTabs(float dt)
         button.setScale(std::clamp(button.getScale() + growth, IDLE_TAB_SCALE, ACTIVE_TAB_SCALE));
 
         const float idleness = (ACTIVE_TAB_SCALE - button.getScale()) / (ACTIVE_TAB_SCALE - IDLE_TAB_SCALE);
-        static_cast<TintSprite*>(button.getNormalImage())->setTint(0.45f * idleness, 53, 2, 2);
+        widgets::normalPicture(button).setTint(0.45f * idleness, 53, 2, 2);
     }
 }
 
