@@ -123,6 +123,14 @@ bool GameScene::needGoBack(Key key) const
     return m_active && m_shownTime > BACK_KEY_DELAY && key == Key::Back;
 }
 
+bool GameScene::takesBackKey(Key key, const char* response) const
+{
+    if (!needGoBack(key))
+        return false;
+    engine::log("back onBackPress %s %s", m_name.c_str(), response);
+    return true;
+}
+
 std::string GameScene::getSessionNameKey() const
 {
     return "menu" + m_name + "Launches";

@@ -46,6 +46,8 @@ public:
 
     /// Whether this is the back key, and the screen has been up long enough to take it.
     [[nodiscard]] bool needGoBack(engine::Key key) const;
+    /// needGoBack(), which when it holds also logs the screen's name and what it does about the key.
+    [[nodiscard]] bool takesBackKey(engine::Key key, const char* response) const;
 
     [[nodiscard]] const std::string& getName() const { return m_name; }
     [[nodiscard]] int getLayer() const { return m_layer; }

@@ -183,11 +183,8 @@ void FriendsMenu::reportFriendsEvent(std::string name, std::string action) const
 
 void FriendsMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-
-    engine::log("back onBackPress FriendsMenu slideLeft");
-    slideLeft();
+    if (takesBackKey(key, "slideLeft"))
+        slideLeft();
 }
 
 void FriendsMenu::update(float dt)

@@ -2,7 +2,6 @@
 
 #include "display/gui/Widgets.h"
 #include "display/gui/popups/PopupBoard.h"
-#include "engine/core/Log.h"
 #include "tween/Animate.h"
 #include "utils/GameUtils.h"
 #include "utils/ZOrder.h"
@@ -51,10 +50,8 @@ void SlideInPopup::close()
 
 void SlideInPopup::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    engine::log("back onBackPress %s close", getName().c_str());
-    close();
+    if (takesBackKey(key, "close"))
+        close();
 }
 
 MenuItem* SlideInPopup::addChoice(std::string_view caption, float y, float scale, MenuItem::Callback action)

@@ -6,7 +6,6 @@
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/potions/PotionIcon.h"
-#include "engine/core/Log.h"
 #include "objects/character/SheepObject.h"
 #include "social/SocialEvent.h"
 #include "tween/Animate.h"
@@ -191,10 +190,8 @@ void PotionsMenu::close()
 
 void PotionsMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    log("back onBackPress PotionsMenu close");
-    close();
+    if (takesBackKey(key, "close"))
+        close();
 }
 
 bool PotionsMenu::touchInsidePanel(Vec2 point) const

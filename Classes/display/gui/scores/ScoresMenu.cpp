@@ -166,11 +166,8 @@ void ScoresMenu::updateSlot()
 
 void ScoresMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-
-    engine::log("back onBackPress ScoresMenu onBackPressCallback");
-    onBackPressCallback();
+    if (takesBackKey(key, "onBackPressCallback"))
+        onBackPressCallback();
 }
 
 void ScoresMenu::onBackPressCallback()
