@@ -90,6 +90,10 @@ void coverScreen(engine::Node& node);
 [[nodiscard]] TintSprite* tintSprite(std::string_view frame, const Placement& placement = {});
 [[nodiscard]] engine::NineSlice* panel(std::string_view frame, engine::Size size, const Placement& placement = {});
 
+/// A dark hint panel of this size with a text on it, in a group whose opacity reaches both.
+[[nodiscard]] engine::Node* hintBubble(std::string_view text, engine::Size size, const LabelStyle& style = {},
+                                       const Placement& placement = {});
+
 /// Text in the game's font.
 [[nodiscard]] engine::Label* label(std::string_view text, const LabelStyle& style = {});
 /// Text in a bitmap font; the style's font and outline do not apply.
