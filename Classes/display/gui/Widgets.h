@@ -17,6 +17,9 @@
 /// Every description ends with the same fields in the same order: anchor, scale, rotation, position, opacity, z.
 namespace widgets {
 
+/// The dark plum of the art's outlines, which many outlined texts take too.
+inline constexpr engine::Color PLUM{43, 27, 46};
+
 /// One factor for both axes, or one for each.
 struct Scale {
     constexpr Scale(float both = 1.f) : x(both), y(both) {}

@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t MAX_NAME_CHARACTERS = 10;
 constexpr float HINT_SIZE = 40.f;
 constexpr float SCORE_SCALE = 0.95f;
-constexpr Color BANNER_OUTLINE{43, 27, 46};
 
 constexpr float PULSE_SPEED = 10.f;
 constexpr float PULSE_PERIOD = 4.f;
@@ -62,10 +61,10 @@ void LikeDislikeNotificationMessage::buildFace()
         widgets::place(make<Avatar>(Avatar::LARGE_PLACEHOLDER, 111.f), {.position = {-555, 6}, .z = 1}));
     for (const auto& [text, y] : {std::pair{"Your friend", 30.f}, std::pair{"beats you!", -16.f}}) {
         face().addChild(widgets::label(
-            text, {.outlined = true, .outline = BANNER_OUTLINE, .scale = 0.7f, .position = {-412, y}, .z = 1}));
+            text, {.outlined = true, .outline = widgets::PLUM, .scale = 0.7f, .position = {-412, y}, .z = 1}));
     }
     m_score = face().addChild(widgets::label(
-        "", {.outlined = true, .color = {255, 211, 41}, .outline = BANNER_OUTLINE, .position = {-278, 6}, .z = 1}));
+        "", {.outlined = true, .color = {255, 211, 41}, .outline = widgets::PLUM, .position = {-278, 6}, .z = 1}));
 
     m_likeButton = widgets::button("Like0001.png", [this] { answer(true); }, {.pressed = -0.4f, .position = {-172, 6}});
     m_dislikeButton =
