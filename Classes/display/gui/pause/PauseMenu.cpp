@@ -28,7 +28,7 @@ constexpr float RETURN_MS = 1000.f;
 
 PauseMenu::PauseMenu() : Popup("PauseMenu", 1, ZOrder::PAUSE_MENU, DIMMING)
 {
-    // Under the dimmer, so that the digits come out of the dark as it lifts.
+    // Drawn under the dimmer, which lifts while the digits count down.
     m_countLabel = addChild(widgets::label("", {.font = 3,
                                                 .outlined = true,
                                                 .outline = {153, 0, 0},
