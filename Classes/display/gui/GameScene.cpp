@@ -123,6 +123,14 @@ bool GameScene::needGoBack(Key key) const
     return m_active && m_shownTime > BACK_KEY_DELAY && key == Key::Back;
 }
 
+bool GameScene::takesBackKey(Key key, const char* response) const
+{
+    if (!needGoBack(key))
+        return false;
+    engine::log("back onBackPress %s %s", m_name.c_str(), response);
+    return true;
+}
+
 std::string GameScene::getSessionNameKey() const
 {
     return "menu" + m_name + "Launches";
@@ -251,12 +259,19 @@ void GameScene::updateLoginButton()
     m_loginBadge->setPosition(m_loginButton->getPosition() + LOGIN_BADGE_OFFSET);
 }
 
+void GameScene::reportSessionEvent(std::string name, std::string category, std::string action,
+                                   SocialEvent::Parameters details) const
+{
+    details.emplace("menuSession", m_menuSession);
+    reportEvent(std::move(name), std::move(category), std::move(action), m_menuSession, std::move(details));
+}
+
 void GameScene::loginOnFacebook(bool pressed)
 {
     if (MenuManager::instance->friendsMenu->getIsActive())
         return;
 
-    reportEvent("Press Facebook Button", "Facebook", "press facebook", m_menuSession, {{"menuSession", m_menuSession}});
+    reportSessionEvent("Press Facebook Button", "Facebook", "press facebook");
     if (pressed)
         SoundManager::getInstance()->playButtonPress();
     if (m_loginButton)

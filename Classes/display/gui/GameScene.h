@@ -3,6 +3,7 @@
 #include "engine/input/Listeners.h"
 #include "engine/scene/Layer.h"
 #include "objects/GameObjectType.h"
+#include "social/SocialEvent.h"
 
 #include <array>
 #include <memory>
@@ -45,6 +46,8 @@ public:
 
     /// Whether this is the back key, and the screen has been up long enough to take it.
     [[nodiscard]] bool needGoBack(engine::Key key) const;
+    /// needGoBack(), which when it holds also logs the screen's name and what it does about the key.
+    [[nodiscard]] bool takesBackKey(engine::Key key, const char* response) const;
 
     [[nodiscard]] const std::string& getName() const { return m_name; }
     [[nodiscard]] int getLayer() const { return m_layer; }
@@ -98,6 +101,10 @@ public:
 protected:
     /// Takes effect when the screen is next shown.
     void setLayer(int layer) { m_layer = layer; }
+
+    /// An analytics event whose value is the screen's session, which it also carries as "menuSession".
+    void reportSessionEvent(std::string name, std::string category, std::string action,
+                            SocialEvent::Parameters details = {}) const;
 
     /// Builds the social network's login button and its badge. The screen adds both, and places the button.
     void createFacebookButton();

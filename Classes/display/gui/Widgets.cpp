@@ -10,6 +10,7 @@ namespace widgets {
 namespace {
 
 constexpr std::string_view BLACK_FRAME = "black_rect.png";
+constexpr std::string_view HINT_FRAME = "9slice black hint.png";
 constexpr float SCREEN_MARGIN = 10.f;
 
 template <typename Style>
@@ -105,6 +106,14 @@ Label* bitmapLabel(std::string_view fontFile, std::string_view text, const Label
     return styled(Label::createWithBitmapFont(fontFile, text, style.align), style);
 }
 
+Node* hintBubble(std::string_view text, Size size, const LabelStyle& style, const Placement& placement)
+{
+    Node* bubble = group(placement);
+    bubble->addChild(panel(HINT_FRAME, size));
+    bubble->addChild(label(text, style));
+    return bubble;
+}
+
 MenuItem* button(std::string_view frame, MenuItem::Callback action, const ButtonStyle& style)
 {
     TintSprite* pressed = tintSprite(frame);
@@ -121,6 +130,11 @@ MenuItem* withCaption(MenuItem* button, std::string_view text, const LabelStyle&
         picture->addChild(label(text, style));
     }
     return button;
+}
+
+TintSprite& normalPicture(const MenuItem& button)
+{
+    return static_cast<TintSprite&>(*button.getNormalImage());
 }
 
 void setButtonFrame(MenuItem& button, std::string_view frame)

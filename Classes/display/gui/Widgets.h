@@ -17,6 +17,9 @@
 /// Every description ends with the same fields in the same order: anchor, scale, rotation, position, opacity, z.
 namespace widgets {
 
+/// The dark plum of the art's outlines, which many outlined texts take too.
+inline constexpr engine::Color PLUM{43, 27, 46};
+
 /// One factor for both axes, or one for each.
 struct Scale {
     constexpr Scale(float both = 1.f) : x(both), y(both) {}
@@ -90,6 +93,10 @@ void coverScreen(engine::Node& node);
 [[nodiscard]] TintSprite* tintSprite(std::string_view frame, const Placement& placement = {});
 [[nodiscard]] engine::NineSlice* panel(std::string_view frame, engine::Size size, const Placement& placement = {});
 
+/// A dark hint panel of this size with a text on it, in a group whose opacity reaches both.
+[[nodiscard]] engine::Node* hintBubble(std::string_view text, engine::Size size, const LabelStyle& style = {},
+                                       const Placement& placement = {});
+
 /// Text in the game's font.
 [[nodiscard]] engine::Label* label(std::string_view text, const LabelStyle& style = {});
 /// Text in a bitmap font; the style's font and outline do not apply.
@@ -101,6 +108,8 @@ void coverScreen(engine::Node& node);
                                        const ButtonStyle& style = {});
 /// Writes on both pictures of a button, from their bottom-left corner, and returns the button.
 engine::MenuItem* withCaption(engine::MenuItem* button, std::string_view text, const LabelStyle& style);
+/// The picture of a button made by button() while it is not pressed, for tinting.
+[[nodiscard]] TintSprite& normalPicture(const engine::MenuItem& button);
 /// Shows another frame on both pictures of a button made by button().
 void setButtonFrame(engine::MenuItem& button, std::string_view frame);
 /// An unseen button, as large as "black_rect.png" at the placement's scale. Without an action it only blocks touches.

@@ -29,7 +29,7 @@ float depthOf(std::size_t cell)
 AchievementList::AchievementList() : m_y(GameUtils::screenHeight)
 {
     const float middle = GameUtils::screenWidth / 2;
-    addChild(widgets::label("Achievements", {.outlined = true, .outline = {43, 27, 46}, .position = {middle, -40}}));
+    addChild(widgets::label("Achievements", {.outlined = true, .outline = widgets::PLUM, .position = {middle, -40}}));
     addChild(widgets::sprite("acive line.png", {.scale = {4, 1}, .position = {middle, -75}}));
     setPositionY(m_y);
 }

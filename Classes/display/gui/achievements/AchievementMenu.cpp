@@ -115,10 +115,8 @@ void AchievementMenu::close()
 
 void AchievementMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    log("back onBackPress AchievementMenu close");
-    close();
+    if (takesBackKey(key, "close"))
+        close();
 }
 
 void AchievementMenu::report(const char* name, const char* action) const

@@ -69,9 +69,8 @@ void FriendsMenu::buildHint()
     // Inside the column, so that it keeps pointing at its cell.
     m_hint = m_content->addChild(widgets::group({.z = 500}));
     m_hintArrow = m_hint->addChild(widgets::sprite("hint arrow.png", {.scale = 0.7f, .rotation = 90, .z = 1}));
-    Node* bubble = m_hint->addChild(widgets::group({.scale = 0.7f, .position = {200, 0}}));
-    bubble->addChild(widgets::panel("9slice black hint.png", {475, 160}));
-    bubble->addChild(widgets::label("Tap to invite\nfriend"));
+    m_hint->addChild(
+        widgets::hintBubble("Tap to invite\nfriend", {475, 160}, {}, {.scale = 0.7f, .position = {200, 0}}));
 }
 
 void FriendsMenu::show()
@@ -183,11 +182,8 @@ void FriendsMenu::reportFriendsEvent(std::string name, std::string action) const
 
 void FriendsMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-
-    engine::log("back onBackPress FriendsMenu slideLeft");
-    slideLeft();
+    if (takesBackKey(key, "slideLeft"))
+        slideLeft();
 }
 
 void FriendsMenu::update(float dt)

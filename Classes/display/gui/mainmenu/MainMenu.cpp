@@ -121,10 +121,9 @@ void MainMenu::remindOfLogin() const
 void MainMenu::reportVisit(const char* name, const char* action) const
 {
     const SocialManager& social = *SocialManager::instance;
-    reportEvent(name, "Main Menu", action, getMenuSession(),
-                {{"menuSession", getMenuSession()},
-                 {"friendsAmount", social.getFriendsAmount()},
-                 {"onlineFriends", social.getOnlineFriendsAmount()}});
+    reportSessionEvent(
+        name, "Main Menu", action,
+        {{"friendsAmount", social.getFriendsAmount()}, {"onlineFriends", social.getOnlineFriendsAmount()}});
 }
 
 void MainMenu::update(float dt)

@@ -140,7 +140,7 @@ void MenuButtons::updateLeftColumn()
 {
     const AchievementMenu& achievements = *AchievementMenu::instance;
     m_achievements->setScale(BUTTON_SCALE * (1 + 0.2f * m_blink));
-    static_cast<TintSprite*>(m_achievements->getNormalImage())->setBrightness(m_blink);
+    widgets::normalPicture(*m_achievements).setBrightness(m_blink);
     m_achievementsBadge->setCount(achievements.getWaitingForCollectAchievements());
     m_achievements->setVisible(passes("achievements", achievements.getAmountOfAchievedAchievements()));
 

@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t MAX_NAME_CHARACTERS = 10;
 constexpr float HINT_SIZE = 40.f;
 constexpr float SCORE_SCALE = 0.95f;
-constexpr Color BANNER_OUTLINE{43, 27, 46};
 
 constexpr float PULSE_SPEED = 10.f;
 constexpr float PULSE_PERIOD = 4.f;
@@ -47,11 +46,6 @@ float pulseStrength(float phase)
     return std::max(0.f, 1.f - std::abs(std::fmod(phase, PULSE_PERIOD) - 1.f));
 }
 
-TintSprite& pictureOf(const MenuItem& button)
-{
-    return static_cast<TintSprite&>(*button.getNormalImage());
-}
-
 } // namespace
 
 LikeDislikeNotificationMessage::LikeDislikeNotificationMessage()
@@ -67,10 +61,10 @@ void LikeDislikeNotificationMessage::buildFace()
         widgets::place(make<Avatar>(Avatar::LARGE_PLACEHOLDER, 111.f), {.position = {-555, 6}, .z = 1}));
     for (const auto& [text, y] : {std::pair{"Your friend", 30.f}, std::pair{"beats you!", -16.f}}) {
         face().addChild(widgets::label(
-            text, {.outlined = true, .outline = BANNER_OUTLINE, .scale = 0.7f, .position = {-412, y}, .z = 1}));
+            text, {.outlined = true, .outline = widgets::PLUM, .scale = 0.7f, .position = {-412, y}, .z = 1}));
     }
     m_score = face().addChild(widgets::label(
-        "", {.outlined = true, .color = {255, 211, 41}, .outline = BANNER_OUTLINE, .position = {-278, 6}, .z = 1}));
+        "", {.outlined = true, .color = {255, 211, 41}, .outline = widgets::PLUM, .position = {-278, 6}, .z = 1}));
 
     m_likeButton = widgets::button("Like0001.png", [this] { answer(true); }, {.pressed = -0.4f, .position = {-172, 6}});
     m_dislikeButton =
@@ -143,8 +137,8 @@ void LikeDislikeNotificationMessage::pulseButtons(float dt)
     // They take turns.
     const float like = m_pulsing ? pulseStrength(m_pulsePhase) : 0.f;
     const float dislike = m_pulsing ? pulseStrength(m_pulsePhase + 0.5f * PULSE_PERIOD) : 0.f;
-    pictureOf(*m_likeButton).setTint(like, 155, 255, 140);
-    pictureOf(*m_dislikeButton).setTint(dislike, 255, 112, 112);
+    widgets::normalPicture(*m_likeButton).setTint(like, 155, 255, 140);
+    widgets::normalPicture(*m_dislikeButton).setTint(dislike, 255, 112, 112);
 }
 
 void LikeDislikeNotificationMessage::answer(bool like)

@@ -2,11 +2,9 @@
 
 #include "AppScene.h"
 #include "LevelScene.h"
-#include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "engine/core/Log.h"
-#include "sound/AudioButton.h"
 #include "sound/SoundManager.h"
 #include "tween/Animate.h"
 #include "upgrade/UpgradeManager.h"
@@ -28,49 +26,41 @@ constexpr float RETURN_MS = 1000.f;
 
 } // namespace
 
-PauseMenu::PauseMenu() : GameScene("PauseMenu", 1, ZOrder::PAUSE_MENU)
+PauseMenu::PauseMenu() : Popup("PauseMenu", 1, ZOrder::PAUSE_MENU, DIMMING)
 {
+    // Drawn under the dimmer, which lifts while the digits count down.
     m_countLabel = addChild(widgets::label("", {.font = 3,
                                                 .outlined = true,
                                                 .outline = {153, 0, 0},
                                                 .scale = 1.2f,
-                                                .position = widgets::onScreen(0.5f, 0.5f)}));
-    m_dimmer = addChild(widgets::dimmer());
-    m_panel = addChild(widgets::group());
+                                                .position = widgets::onScreen(0.5f, 0.5f),
+                                                .z = -1}));
     buildPanel();
 }
 
 void PauseMenu::buildPanel()
 {
-    const Vec2 centre = widgets::onScreen(0.5f, 0.6f);
-    m_panel->addChild(widgets::panel("bonus 9slice.png", {GameUtils::screenWidth - 30, 365}, {.position = centre}));
-    m_panel->addChild(widgets::label("Pause", {.font = 3, .position = centre + Vec2{0, 35}}));
+    const Vec2 centre{0, 0.6f * GameUtils::screenHeight};
+    panel()->addChild(widgets::panel("bonus 9slice.png", {GameUtils::screenWidth - 30, 365}, {.position = centre}));
+    panel()->addChild(widgets::label("Pause", {.font = 3, .position = centre + Vec2{0, 35}}));
 
     const auto button = [](const char* frame, float x, float scale, MenuItem::Callback action) {
         return widgets::button(frame, std::move(action), {.pressed = 0.3f, .scale = scale, .position = {x, -80}});
     };
-    m_panel->addChild(widgets::menu({button("gui-gui restart0001.png", 0, 0.83f, [this] { restartCallback(); }),
+    panel()->addChild(widgets::menu({button("gui-gui restart0001.png", 0, 0.83f, [this] { restartCallback(); }),
                                      button("play_button0001.png", 185, 0.83f, [this] { resumeCallback(); }),
                                      button("Button menue.png", -185, 1.f, [this] { loadMenuCallback(); })},
                                     centre));
-
-    const auto addToggle = [&](AudioButton* toggle, float x) {
-        widgets::place(toggle, {.scale = 0.85f, .position = centre + Vec2{x, 120}, .z = 200});
-        addNodeToUpdate(m_panel->addChild(toggle));
-    };
-    addToggle(SoundButton::create(), 129);
-    addToggle(MusicButton::create(), 231);
+    addAudioButtons(centre + Vec2{129, 120}, centre + Vec2{231, 120}, 0.85f);
 }
 
 void PauseMenu::show()
 {
-    GameScene::show();
+    Popup::show();
     m_counting = false;
     m_countLabel->setVisible(false);
     m_savedSlowMoFactor = GameUtils::slowMoFactor;
-    m_dimmerAlpha = 0.f;
-    m_panelY = GameUtils::screenHeight;
-    tweener().killTweensOf(this);
+    parkAboveScreen(0.f);
     if (PotionsMenu::instance->getIsNotActive()) {
         animate(this, 300, Ease::CubicInOut).to(m_dimmerAlpha, 1.f).inRealTime();
         animate(this, 600, Ease::ElasticOut).to(m_panelY, 0.f).inRealTime();
@@ -83,9 +73,7 @@ void PauseMenu::show()
 
 void PauseMenu::update(float dt)
 {
-    GameScene::update(dt);
-    m_panel->setPositionY(m_panelY);
-    m_dimmer->setOpacity(m_dimmerAlpha * DIMMING * 255);
+    Popup::update(dt);
     if (!m_counting)
         return;
 
@@ -105,7 +93,7 @@ void PauseMenu::resumeRun()
         }
         run->paused = false;
     }
-    MenuManager::instance->hide(this);
+    trueHide();
 }
 
 void PauseMenu::beginCounting()
@@ -147,7 +135,7 @@ void PauseMenu::restartCallback()
 {
     if (m_counting)
         return;
-    MenuManager::instance->hide(this);
+    trueHide();
     UpgradeManager::instance->startRunAfterReload = true;
     SoundManager::getInstance()->playButtonPress();
     if (LevelScene::instance)

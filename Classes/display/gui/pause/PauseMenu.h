@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/gui/GameScene.h"
+#include "display/gui/popups/Popup.h"
 
 namespace engine {
 class Label;
@@ -8,7 +8,7 @@ class Label;
 
 /// Freezes the run, and hands it back only after a 3-2-1 countdown, so that the player's finger is ready. Whatever
 /// else interrupts a run shows this screen and calls startCount() for the countdown alone.
-class PauseMenu final : public GameScene {
+class PauseMenu final : public Popup {
 public:
     PauseMenu();
 
@@ -28,11 +28,7 @@ private:
     void resumeRun();
 
     engine::Label* m_countLabel = nullptr;
-    engine::Node* m_dimmer = nullptr;
-    engine::Node* m_panel = nullptr;
     bool m_counting = false;
     float m_countdown = 0.f;
     float m_savedSlowMoFactor = 1.f;
-    float m_dimmerAlpha = 1.f;
-    float m_panelY = 0.f;
 };

@@ -3,7 +3,6 @@
 #include "display/gui/AlignedIconText.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/popups/PopupBoard.h"
-#include "engine/core/Log.h"
 #include "utils/GameUtils.h"
 #include "utils/ZOrder.h"
 
@@ -45,8 +44,6 @@ void AwardMenu::initWithData(int amount, const std::string& text)
 
 void AwardMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    engine::log("back onBackPress AwardMenu onBackPress");
-    prepareToHide();
+    if (takesBackKey(key, "onBackPress"))
+        prepareToHide();
 }

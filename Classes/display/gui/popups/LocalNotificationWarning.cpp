@@ -53,8 +53,6 @@ void LocalNotificationWarning::hideCallback()
 
 void LocalNotificationWarning::onBackPress(engine::Key key)
 {
-    if (!needGoBack(key))
-        return;
-    engine::log("back onBackPress LocalNotificationWarning prepareToHide");
-    prepareToHide();
+    if (takesBackKey(key, "prepareToHide"))
+        prepareToHide();
 }

@@ -19,7 +19,7 @@ void NoticePopup::show()
 {
     SlideInPopup::show();
     const std::string category = getName() + " Menu";
-    reportOpening("Open " + category, category, "Open " + category);
+    reportSessionEvent("Open " + category, category, "Open " + category);
 }
 
 void NoticePopup::emailUs()

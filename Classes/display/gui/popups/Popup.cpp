@@ -2,6 +2,7 @@
 
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
+#include "sound/AudioButton.h"
 #include "tween/Animate.h"
 #include "utils/GameUtils.h"
 
@@ -29,6 +30,15 @@ void Popup::parkAboveScreen(float distance)
     m_panelY = GameUtils::screenHeight + distance;
     m_dimmerAlpha = 0.f;
     place();
+}
+
+void Popup::addAudioButtons(engine::Vec2 sound, engine::Vec2 music, float scale)
+{
+    constexpr int DEPTH = 200;
+    addNodeToUpdate(
+        m_panel->addChild(widgets::place(SoundButton::create(), {.scale = scale, .position = sound, .z = DEPTH})));
+    addNodeToUpdate(
+        m_panel->addChild(widgets::place(MusicButton::create(), {.scale = scale, .position = music, .z = DEPTH})));
 }
 
 void Popup::place()

@@ -19,6 +19,8 @@ protected:
     [[nodiscard]] engine::Node* panel() const { return m_panel; }
     /// Stops any motion and puts the panel that far above the screen, over a clear dimmer.
     void parkAboveScreen(float distance);
+    /// The switches of the sound effects and of the music, on the panel.
+    void addAudioButtons(engine::Vec2 sound, engine::Vec2 music, float scale);
 
     float m_panelY = 0.f;
     float m_dimmerAlpha = 0.f;

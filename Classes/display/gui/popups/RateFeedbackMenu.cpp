@@ -17,7 +17,7 @@ RateFeedbackMenu::RateFeedbackMenu() : SlideInPopup("RateFeedbackMenu", 2, {.mar
 void RateFeedbackMenu::show()
 {
     SlideInPopup::show();
-    reportOpening("Open RateFeedbackMenu Menu", "Rate Menu", "Open RateFeedbackMenu Menu");
+    reportSessionEvent("Open RateFeedbackMenu Menu", "Rate Menu", "Open RateFeedbackMenu Menu");
 }
 
 void RateFeedbackMenu::emailUs()

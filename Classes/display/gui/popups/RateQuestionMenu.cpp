@@ -18,7 +18,7 @@ RateQuestionMenu::RateQuestionMenu() : SlideInPopup("RateQuestionMenu", 2, {.mar
 void RateQuestionMenu::show()
 {
     SlideInPopup::show();
-    reportOpening("Open Rate Menu", "Rate Menu", "Open Rate Menu");
+    reportSessionEvent("Open Rate Menu", "Rate Menu", "Open Rate Menu");
 }
 
 void RateQuestionMenu::gameIsGreat()

@@ -2,8 +2,6 @@
 
 #include "display/gui/Widgets.h"
 #include "display/gui/popups/PopupBoard.h"
-#include "engine/core/Log.h"
-#include "social/SocialEvent.h"
 #include "tween/Animate.h"
 #include "utils/GameUtils.h"
 #include "utils/ZOrder.h"
@@ -52,10 +50,8 @@ void SlideInPopup::close()
 
 void SlideInPopup::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    engine::log("back onBackPress %s close", getName().c_str());
-    close();
+    if (takesBackKey(key, "close"))
+        close();
 }
 
 MenuItem* SlideInPopup::addChoice(std::string_view caption, float y, float scale, MenuItem::Callback action)
@@ -82,9 +78,4 @@ MenuItem* SlideInPopup::addCloseCross(Vec2 position, float scale)
 void SlideInPopup::addHiddenCloseCross(float scale)
 {
     addCloseCross({-6, 45}, scale)->setVisible(false);
-}
-
-void SlideInPopup::reportOpening(const std::string& name, const std::string& category, const std::string& action) const
-{
-    reportEvent(name, category, action, getMenuSession(), {{"menuSession", getMenuSession()}});
 }

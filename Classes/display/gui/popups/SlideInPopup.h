@@ -33,7 +33,6 @@ protected:
     engine::MenuItem* addCloseCross(engine::Vec2 position, float scale = 0.7f);
     /// A popup that is left by its own buttons keeps its cross out of sight.
     void addHiddenCloseCross(float scale = 0.7f);
-    void reportOpening(const std::string& name, const std::string& category, const std::string& action) const;
 
 private:
     engine::Menu* m_buttons = nullptr;

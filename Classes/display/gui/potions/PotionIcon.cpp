@@ -5,6 +5,7 @@
 #include "display/gui/PriceButton.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/potions/PotionInfoBubble.h"
+#include "display/gui/potions/PotionsInk.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "objects/character/SheepObject.h"
 #include "objects/tutorials/RhytmTutorial.h"
@@ -39,7 +40,6 @@ const PotionKind& kindOf(PotionType type)
     return KINDS[static_cast<std::size_t>(type)];
 }
 
-constexpr Color OUTLINE{42, 42, 65};
 constexpr float BOTTLE_SCALE = 0.8f;
 constexpr float HINT_SCALE = 0.85f;
 constexpr float BUY_BUTTON_X = -159;
@@ -70,10 +70,10 @@ PotionIcon::PotionIcon(PotionType type) : m_type(type)
     m_glow->setBlendFunc(BlendFunc::ADDITIVE);
     m_bottle = addChild(getSpriteByType(type));
     m_amountLabel = addChild(widgets::label(
-        "", {.font = 0, .outlined = true, .color = {255, 204, 0}, .outline = OUTLINE, .position = {36, -34}}));
+        "", {.font = 0, .outlined = true, .color = {255, 204, 0}, .outline = POTIONS_INK, .position = {36, -34}}));
     m_hintLabel = addChild(widgets::label(
         kind.hint,
-        {.outlined = true, .color = {255, 102, 51}, .outline = OUTLINE, .kerning = 3, .anchor = Vec2{1, 0.5f}}));
+        {.outlined = true, .color = {255, 102, 51}, .outline = POTIONS_INK, .kerning = 3, .anchor = Vec2{1, 0.5f}}));
     createButtons();
     m_bubble = addChild(make<PotionInfoBubble>(type, kind.title));
     onConfigChanged();

@@ -2,6 +2,7 @@
 
 #include "display/FontManager.h"
 #include "display/gui/Widgets.h"
+#include "display/gui/potions/PotionsInk.h"
 #include "engine/text/RichText.h"
 #include "utils/GameConfig.h"
 
@@ -50,7 +51,7 @@ PotionInfoBubble::PotionInfoBubble(PotionType type, std::string_view title)
     addChild(widgets::label(title, {.font = 0,
                                     .outlined = true,
                                     .color = {255, 204, 0},
-                                    .outline = {42, 42, 65},
+                                    .outline = POTIONS_INK,
                                     .scale = 0.85f,
                                     .position = {0, TITLE_Y}}));
     m_text->setLineHeight(TEXT_LINE_HEIGHT);

@@ -6,7 +6,7 @@
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/potions/PotionIcon.h"
-#include "engine/core/Log.h"
+#include "display/gui/potions/PotionsInk.h"
 #include "objects/character/SheepObject.h"
 #include "social/SocialEvent.h"
 #include "tween/Animate.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* SAVE_KEY = "potions";
 constexpr std::array ICON_Y{-117.f, -241.f, -361.f};
-constexpr Color OUTLINE{42, 42, 65};
 constexpr float SLIDE_MS = 300;
 constexpr float PEEK_SECONDS = 2;
 
@@ -33,7 +32,7 @@ PotionsMenu::PotionsMenu() : GameScene("PotionsMenu", 2, ZOrder::END_ANIMATION +
     instance = this;
     m_dimmer = addChild(widgets::dimmer(0));
     m_continueLabel = addChild(widgets::label(
-        "Tap to continue", {.outlined = true, .outline = OUTLINE, .position = widgets::onScreen(0.5f, 0.22f)}));
+        "Tap to continue", {.outlined = true, .outline = POTIONS_INK, .position = widgets::onScreen(0.5f, 0.22f)}));
     createPanel();
     m_closeButton = addChild(widgets::menu(
         {widgets::button("Button menue.png", [this] { close(); }, {.scale = 0.85f, .position = {76, 57}})}));
@@ -58,7 +57,7 @@ void PotionsMenu::createPanel()
     m_back = m_panel->addChild(widgets::sprite("potions back.png", {.anchor = Vec2{1, 1}}));
     const float middle = -m_back->getContentSize().width / 2 - 1;
     m_panel->addChild(
-        widgets::label("Potions", {.font = 0, .outlined = true, .outline = OUTLINE, .position = {middle, -31}}));
+        widgets::label("Potions", {.font = 0, .outlined = true, .outline = POTIONS_INK, .position = {middle, -31}}));
     for (const PotionType type : POTION_TYPES) {
         const auto row = static_cast<std::size_t>(type);
         m_icons[row] = m_panel->addChild(PotionIcon::create(type));
@@ -191,10 +190,8 @@ void PotionsMenu::close()
 
 void PotionsMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    log("back onBackPress PotionsMenu close");
-    close();
+    if (takesBackKey(key, "close"))
+        close();
 }
 
 bool PotionsMenu::touchInsidePanel(Vec2 point) const

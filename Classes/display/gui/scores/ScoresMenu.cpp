@@ -156,7 +156,7 @@ void ScoresMenu::show()
 void ScoresMenu::hide()
 {
     GameScene::hide();
-    reportEvent("Close Leaderboard", "Scores", "Close scores", getMenuSession(), {{"menuSession", getMenuSession()}});
+    reportSessionEvent("Close Leaderboard", "Scores", "Close scores");
 }
 
 void ScoresMenu::updateSlot()
@@ -166,11 +166,8 @@ void ScoresMenu::updateSlot()
 
 void ScoresMenu::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-
-    engine::log("back onBackPress ScoresMenu onBackPressCallback");
-    onBackPressCallback();
+    if (takesBackKey(key, "onBackPressCallback"))
+        onBackPressCallback();
 }
 
 void ScoresMenu::onBackPressCallback()
@@ -255,7 +252,7 @@ void ScoresMenu::updateTabs(float dt)
         button.setScale(std::clamp(button.getScale() + growth, IDLE_TAB_SCALE, ACTIVE_TAB_SCALE));
 
         const float idleness = (ACTIVE_TAB_SCALE - button.getScale()) / (ACTIVE_TAB_SCALE - IDLE_TAB_SCALE);
-        static_cast<TintSprite*>(button.getNormalImage())->setTint(0.45f * idleness, 53, 2, 2);
+        widgets::normalPicture(button).setTint(0.45f * idleness, 53, 2, 2);
     }
 }
 

@@ -42,5 +42,5 @@ CreditsMenu::CreditsMenu()
 void CreditsMenu::show()
 {
     SlideInPopup::show();
-    reportOpening("Open Credits", "Settings", "Open credits panel");
+    reportSessionEvent("Open Credits", "Settings", "Open credits panel");
 }

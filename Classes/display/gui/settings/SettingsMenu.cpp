@@ -7,7 +7,6 @@
 #include "display/gui/shop/BaseLine.h"
 #include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/Shop.h"
-#include "sound/AudioButton.h"
 #include "upgrade/SaveManager.h"
 
 using namespace engine;
@@ -38,10 +37,7 @@ SettingsMenu::SettingsMenu()
     : SlideInPopup("SettingsMenu", 2, {.margin = 180, .height = 525, .y = -81, .restHeight = 0.54f})
 {
     panel()->addChild(widgets::label("Settings", {.font = 3, .scale = 0.6f, .position = {0, 135}}));
-    addNodeToUpdate(
-        panel()->addChild(widgets::place(SoundButton::create(), {.scale = 0.94f, .position = {-69, 41}, .z = 200})));
-    addNodeToUpdate(
-        panel()->addChild(widgets::place(MusicButton::create(), {.scale = 0.94f, .position = {69, 41}, .z = 200})));
+    addAudioButtons({-69, 41}, {69, 41}, 0.94f);
 
     buttons()->setPosition(MENU_POSITION);
     addCloseCross({-6, 77});
@@ -86,7 +82,7 @@ void SettingsMenu::addCheckbox(Checkbox& box, std::string_view caption, float y,
 void SettingsMenu::show()
 {
     SlideInPopup::show();
-    reportOpening("Open Settings", "Settings", "Open settings panel");
+    reportSessionEvent("Open Settings", "Settings", "Open settings panel");
 }
 
 void SettingsMenu::update(float dt)

@@ -54,6 +54,15 @@ public:
 
 protected:
     void addSlot(BaseLineSlot* slot);
+    /// The slots, as the kind of slot that the line has made.
+    template <typename Slot>
+    [[nodiscard]] std::vector<Slot*> slotsAs() const
+    {
+        std::vector<Slot*> slots;
+        for (BaseLineSlot* slot : m_slots)
+            slots.push_back(static_cast<Slot*>(slot));
+        return slots;
+    }
     /// Lays the slots out and sets how far the line can be dragged: its start to `rightMargin` left of the middle of
     /// the screen, and its end to `leftSlack` beyond the point where the last slot is in the middle.
     void finishSlots(float rightMargin, float leftSlack);

@@ -34,9 +34,8 @@ CharacteristicIcon::CharacteristicIcon(Trait trait)
 {
     const TraitLook& look = TRAITS[static_cast<std::size_t>(trait)];
     addChild(widgets::menu({widgets::button(look.picture, [this] { showDescription(); })}));
-    m_bubble = addChild(widgets::group({.position = {0, -125}}));
-    m_bubble->addChild(widgets::panel("9slice black hint.png", {365, 130}));
-    m_bubble->addChild(widgets::label(look.description, {.font = 0, .maxWidth = 300}));
+    m_bubble = addChild(
+        widgets::hintBubble(look.description, {365, 130}, {.font = 0, .maxWidth = 300}, {.position = {0, -125}}));
     m_bubble->setVisible(false);
 }
 

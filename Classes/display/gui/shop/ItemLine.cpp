@@ -78,10 +78,7 @@ ItemLineSlot* ItemLine::getItem(int type) const
 
 std::vector<ItemLineSlot*> ItemLine::getItems() const
 {
-    std::vector<ItemLineSlot*> items;
-    for (BaseLineSlot* slot : getSlots())
-        items.push_back(static_cast<ItemLineSlot*>(slot));
-    return items;
+    return slotsAs<ItemLineSlot>();
 }
 
 ItemLineSlot* ItemLine::getRandomLockedItem(int set) const

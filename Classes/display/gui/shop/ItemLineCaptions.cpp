@@ -28,7 +28,7 @@ ItemLineCaptions::ItemLineCaptions(const ItemLine& line) : m_line(line)
                                                  {.font = 0,
                                                   .outlined = true,
                                                   .color = CAPTION_COLOR,
-                                                  .outline = {43, 27, 46},
+                                                  .outline = widgets::PLUM,
                                                   .lineHeight = 35,
                                                   .anchor = Vec2{0.5f, above ? 0.f : 1.f},
                                                   .scale = 0.9f,

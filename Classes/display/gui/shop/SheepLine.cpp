@@ -42,8 +42,5 @@ SheepLineSlot* SheepLine::getSheep(SheepId id) const
 
 std::vector<SheepLineSlot*> SheepLine::getAllSheep() const
 {
-    std::vector<SheepLineSlot*> all;
-    for (BaseLineSlot* slot : getSlots())
-        all.push_back(static_cast<SheepLineSlot*>(slot));
-    return all;
+    return slotsAs<SheepLineSlot>();
 }

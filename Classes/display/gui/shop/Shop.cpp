@@ -207,10 +207,8 @@ void Shop::exitCallback()
 
 void Shop::onBackPress(Key key)
 {
-    if (!needGoBack(key))
-        return;
-    log("back onBackPress Shop exitCallback");
-    exitCallback();
+    if (takesBackKey(key, "exitCallback"))
+        exitCallback();
 }
 
 void Shop::setPrice(int coins)

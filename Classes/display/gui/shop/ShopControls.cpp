@@ -52,7 +52,7 @@ ShopControls::ShopControls(Shop& shop, float stageY, float shelfY) : m_shop(shop
     m_requirementPanel = addChild(widgets::group({.position = {GameUtils::screenWidth / 2, shelfY - 20}}));
     m_requirementPanel->addChild(widgets::panel("result.png", {620, 300}, {.position = {0, 17}}));
     m_requirementLabel = m_requirementPanel->addChild(widgets::label(
-        requirementText(0), {.outlined = true, .outline = {43, 27, 46}, .maxWidth = 460, .position = {0, 17}}));
+        requirementText(0), {.outlined = true, .outline = widgets::PLUM, .maxWidth = 460, .position = {0, 17}}));
 }
 
 void ShopControls::createButtons()

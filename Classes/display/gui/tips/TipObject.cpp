@@ -38,11 +38,11 @@ constexpr std::array<Look, 4> LOOKS{{
 
 Node* createBubble(const Look& look)
 {
-    Node* bubble = widgets::group({.z = INT_MAX});
-    bubble->addChild(widgets::panel("9slice black hint.png", look.frame));
+    // The arrow lies over the panel's edge and under the text.
+    Node* bubble = widgets::hintBubble(look.text, look.frame, {.lineHeight = look.lineHeight, .scale = 0.8f, .z = 1},
+                                       {.z = INT_MAX});
     bubble->addChild(widgets::sprite("hint arrow.png",
                                      {.scale = 0.8f, .rotation = look.arrowRotation, .position = look.arrowPosition}));
-    bubble->addChild(widgets::label(look.text, {.lineHeight = look.lineHeight, .scale = 0.8f}));
     bubble->setVisible(false);
     return bubble;
 }
