@@ -29,7 +29,8 @@ constexpr const char* SCENERY_AND_EFFECTS[] = {
 AnimationManager::AnimationManager()
 {
     const auto load = [this](const char* name) {
-        return putAnimation(name, 0, GameUtils::CONTENT_RETINA_SCALE_FACTOR);
+        constexpr int NO_EMPTY_FRAMES = -1;
+        return putAnimation(name, NO_EMPTY_FRAMES, GameUtils::CONTENT_RETINA_SCALE_FACTOR);
     };
 
     const AnimationData* dressed = load(DRESSED_CHARACTER);
