@@ -1,5 +1,6 @@
 #!/bin/bash
-# Plays the real program in a real window with the mouse, from the first launch through a run to the result screen.
+# Plays the real program in a real window with the mouse and the keyboard, from the first launch through a run to the
+# result screen, and from there into a second run, which it pauses.
 # Usage: xvfb-run real_window.sh BUILD_FOLDER
 set -euo pipefail
 
