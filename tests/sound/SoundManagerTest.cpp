@@ -45,9 +45,10 @@ TEST_F(SoundManagerTest, TheButtonsFlipTheirSwitchesForGood)
     boot();
     constexpr Vec2 MUSIC{100, 900};
     constexpr Vec2 EFFECTS{300, 900};
-    auto* musicButton = AppScene::instance->addChild(MusicButton::create(), 1'000'000);
+    constexpr int ABOVE_EVERY_SCREEN = 100'000'000; // The first launch's login reminder keeps touches from the rest.
+    auto* musicButton = AppScene::instance->addChild(MusicButton::create(), ABOVE_EVERY_SCREEN);
     musicButton->setPosition(MUSIC);
-    AppScene::instance->addChild(SoundButton::create(), 1'000'000)->setPosition(EFFECTS);
+    AppScene::instance->addChild(SoundButton::create(), ABOVE_EVERY_SCREEN)->setPosition(EFFECTS);
     diagnostics.clearLog();
 
     tap(MUSIC + Vec2{46, 0});

@@ -2,7 +2,9 @@
 
 #include "AppScene.h"
 #include "LevelScene.h"
+#include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/popups/LocalNotificationWarning.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "objects/character/SheepObject.h"
@@ -39,10 +41,13 @@ Vec2 restingPlace()
 }
 
 /// The main menu may first ask for a login.
+/// Past the login reminder and the award reminder's notice, which keep the menu out of reach until dismissed.
 Vec2 findWayIntoRun()
 {
-    const auto refusals = NodeSearch::withText(*AppScene::instance, "Maybe later");
-    return refusals.empty() ? restingPlace() : NodeSearch::boundsOnScreen(*refusals.back()).center();
+    auto dismissals = NodeSearch::withText(*AppScene::instance, "Maybe later");
+    if (dismissals.empty() && MenuManager::instance->localNotificationWarning->getIsActive())
+        dismissals = NodeSearch::withFrame(*MenuManager::instance->localNotificationWarning, "button yes.png");
+    return dismissals.empty() ? restingPlace() : NodeSearch::boundsOnScreen(*dismissals.back()).center();
 }
 
 Side safeSide(const LevelScene& level)

@@ -11,7 +11,10 @@ Popup::Popup(const std::string& name, int layer, int depth, float dimming)
       m_dimmer(addChild(widgets::dimmer())),
       m_panel(addChild(widgets::group({.position = widgets::onScreen(0.5f, 0), .z = 1}))),
       m_dimming(dimming)
-{}
+{
+    // The dimmer says that what lies under it is out of reach: a tap beside the panel goes nowhere.
+    setTouchListener({.onBegan = [](const engine::Touch&, engine::Event&) { return true; }, .swallows = true});
+}
 
 void Popup::update(float dt)
 {

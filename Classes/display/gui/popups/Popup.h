@@ -4,7 +4,8 @@
 
 #include <string>
 
-/// A panel over a dimmed screen. Subclasses fill panel(), and tween its height and the dimmer to come and go.
+/// A panel over a dimmed screen, which keeps touches from the screens below. Subclasses fill panel(), and tween its
+/// height and the dimmer to come and go.
 class Popup : public GameScene {
 public:
     void update(float dt) override;

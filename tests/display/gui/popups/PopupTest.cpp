@@ -7,6 +7,8 @@
 #include "display/gui/popups/NoInternetMenu.h"
 #include "display/gui/popups/RateFeedbackMenu.h"
 #include "display/gui/popups/RateQuestionMenu.h"
+#include "display/gui/settings/SettingsMenu.h"
+#include "display/gui/shop/Shop.h"
 #include "support/ScreenFixture.h"
 #include "upgrade/SaveManager.h"
 #include "utils/GameUtils.h"
@@ -70,6 +72,23 @@ TEST_F(PopupTest, ASecondOkDoesNotCloseTheNextShowing)
 
     open(menus().awardMenu);
     EXPECT_TRUE(showsText("Award!"));
+}
+
+TEST_F(PopupTest, ATapBesideThePanelReachesNoScreenBelow)
+{
+    for (GameScene* popup : std::initializer_list<GameScene*>{menus().rateQuestionMenu, menus().settingsMenu,
+                                                              menus().noInternetMenu, menus().awardMenu}) {
+        SCOPED_TRACE(popup->getName());
+        open(popup);
+        tapFrame("shop_button0001.png");
+        runFor(0.5f);
+        EXPECT_TRUE(menus().shop->getIsNotActive());
+        EXPECT_TRUE(popup->getIsActive());
+        menus().hide(popup);
+    }
+    tapFrame("shop_button0001.png");
+    runFor(0.5f);
+    EXPECT_TRUE(menus().shop->getIsActive());
 }
 
 } // namespace
