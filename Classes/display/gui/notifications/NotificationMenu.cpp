@@ -53,13 +53,16 @@ NotificationMenu::NotificationMenu() : GameScene("NotificationMenu", MENU_LAYER,
     addProvider(m_bonuses);
     addProvider(m_prizes);
 
-    // The tap that wakes an idle main menu, and with it the overlay, is not meant for a message.
-    setTouchListener({.onBegan = [this](const Touch&, Event&) { return isVisible(); },
-                      .onEnded =
-                          [this](const Touch& touch, Event&) {
-                              if (BaseNotificationMessage* message = messageAt(touch.location))
-                                  message->clickCallback();
-                          }});
+    // The tap that wakes an idle main menu, and with it the overlay, is not meant for a message. A tap on a message is
+    // for it alone, not for a button that it covers.
+    setTouchListener(
+        {.onBegan = [this](const Touch& touch, Event&) { return isVisible() && messageAt(touch.location) != nullptr; },
+         .onEnded =
+             [this](const Touch& touch, Event&) {
+                 if (BaseNotificationMessage* message = messageAt(touch.location))
+                     message->clickCallback();
+             },
+         .swallows = true});
 
     for (const auto& achievement : AchievementMenu::instance->getAchievements()) {
         if (achievement->isNew())
