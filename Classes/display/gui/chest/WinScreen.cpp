@@ -73,7 +73,7 @@ WinScreen::WinScreen(GameScene& screen, std::function<void()> onCollect) : m_scr
     widgets::withCaption(button, "Collect",
                          {.font = 2,
                           .outlined = true,
-                          .outline = {43, 27, 46},
+                          .outline = widgets::PLUM,
                           .scale = 0.85f,
                           .position = {size.width / 2, size.height / 2 + 6}});
     m_collectButton = addChild(widgets::menu({button}, presentPlace() - Vec2{0, 110}, TEXTS));

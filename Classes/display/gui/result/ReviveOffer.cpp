@@ -28,7 +28,6 @@ constexpr float SHOWN_HEIGHT = 0.19f;
 constexpr Vec2 REVIVE_POSITION{-88, -12};
 constexpr Vec2 SKIP_POSITION{204, -12};
 constexpr Vec2 WAIT_POSITION{0, -112};
-constexpr Color INK{43, 27, 46};
 
 bool isVideoCoolingDown()
 {
@@ -47,17 +46,17 @@ ReviveOffer::ReviveOffer(int revivesSoFar, MenuItem::Callback onRevive)
     MenuItem* revive =
         widgets::button("button revive.png", std::move(onRevive), {.pressed = 0.3f, .position = REVIVE_POSITION});
     widgets::withCaption(revive, "Revive",
-                         {.font = 2, .outlined = true, .outline = INK, .scale = 0.9f, .position = {112, 66}});
+                         {.font = 2, .outlined = true, .outline = widgets::PLUM, .scale = 0.9f, .position = {112, 66}});
     revive->addChild(createCost(), 1)->setPosition(298, 66);
 
     MenuItem* skipButton = widgets::button("button skip.png", [this] { skip(); },
                                            {.pressed = 0.3f, .scale = 0.8f, .position = SKIP_POSITION});
     widgets::withCaption(skipButton, "Skip",
-                         {.font = 2, .outlined = true, .outline = INK, .scale = 0.9f, .position = {109, 66}});
+                         {.font = 2, .outlined = true, .outline = widgets::PLUM, .scale = 0.9f, .position = {109, 66}});
 
     addChild(widgets::menu({revive, skipButton}));
-    m_waitLabel =
-        addChild(widgets::label("", {.outlined = true, .outline = INK, .scale = 0.85f, .position = WAIT_POSITION}));
+    m_waitLabel = addChild(
+        widgets::label("", {.outlined = true, .outline = widgets::PLUM, .scale = 0.85f, .position = WAIT_POSITION}));
 
     setPositionX(GameUtils::screenWidth / 2);
     animate(this, 630, Ease::ElasticOut).to(m_y, GameUtils::screenHeight * SHOWN_HEIGHT).after(100);
@@ -74,7 +73,7 @@ Node* ReviveOffer::createCost() const
     }
     AlignedIconText* cost = AlignedIconText::create(
         widgets::sprite("crystall_sprite.png", {.scale = 0.62f}),
-        widgets::label("", {.outlined = true, .outline = INK, .scale = 0.9f}), TextAlign::Center);
+        widgets::label("", {.outlined = true, .outline = widgets::PLUM, .scale = 0.9f}), TextAlign::Center);
     cost->setSpacing(-6);
     cost->setText(std::to_string(price()));
     return cost;

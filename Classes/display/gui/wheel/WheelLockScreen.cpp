@@ -78,7 +78,7 @@ void WheelLockScreen::createOffers(SpinWheel& wheel)
                                           middle - Vec2{OFFER_SPREAD, 0}));
 
     MenuItem* buy = offerButton(BUY, 1, [&wheel] { wheel.buyToken(); });
-    m_buyPicture = static_cast<TintSprite*>(buy->getNormalImage());
+    m_buyPicture = &widgets::normalPicture(*buy);
     m_buyOffer = addChild(widgets::group({.position = middle}));
     m_buyOffer->addChild(widgets::menu({buy}));
     m_buyOffer->addChild(
