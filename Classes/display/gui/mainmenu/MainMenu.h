@@ -32,6 +32,9 @@ public:
     void onConfigChanged() override;
     void onBackPress(engine::Key key) override;
 
+    /// A tap on the screen. The notifications overlay passes on those that it keeps from the buttons under it.
+    void onTap(engine::Vec2 location);
+
     // Starting a run.
     void playCallback();
     void breakStones();
@@ -86,7 +89,6 @@ private:
     [[nodiscard]] bool isDropping() const { return getIsActive() && m_playStarted; }
     [[nodiscard]] static bool isAskingForRating();
     [[nodiscard]] static bool isInSettings();
-    void onTap(engine::Vec2 location);
     void updateIdleButtons(float dt);
     void updateOffers();
     void showFreeSpinButton();

@@ -54,15 +54,21 @@ NotificationMenu::NotificationMenu() : GameScene("NotificationMenu", MENU_LAYER,
     addProvider(m_prizes);
 
     // The tap that wakes an idle main menu, and with it the overlay, is not meant for a message. A tap on a message is
-    // for it alone, not for a button that it covers.
-    setTouchListener(
-        {.onBegan = [this](const Touch& touch, Event&) { return isVisible() && messageAt(touch.location) != nullptr; },
-         .onEnded =
-             [this](const Touch& touch, Event&) {
-                 if (BaseNotificationMessage* message = messageAt(touch.location))
-                     message->clickCallback();
-             },
-         .swallows = true});
+    // kept from a button that it covers, but the main menu still hears of it, and closes its panels.
+    setTouchListener({.onBegan =
+                          [this](const Touch& touch, Event&) {
+                              if (!isVisible() || !messageAt(touch.location))
+                                  return false;
+                              if (MainMenu::instance && MainMenu::instance->getIsActive())
+                                  MainMenu::instance->onTap(touch.location);
+                              return true;
+                          },
+                      .onEnded =
+                          [this](const Touch& touch, Event&) {
+                              if (BaseNotificationMessage* message = messageAt(touch.location))
+                                  message->clickCallback();
+                          },
+                      .swallows = true});
 
     for (const auto& achievement : AchievementMenu::instance->getAchievements()) {
         if (achievement->isNew())

@@ -1,10 +1,22 @@
 #include "display/gui/popups/Popup.h"
 
+#include "LevelScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
+#include "objects/character/SheepObject.h"
 #include "sound/AudioButton.h"
 #include "tween/Animate.h"
 #include "utils/GameUtils.h"
+
+namespace {
+
+bool isRunInPlay()
+{
+    const LevelScene* level = LevelScene::instance;
+    return level && !level->paused && !level->sheep->isDead();
+}
+
+} // namespace
 
 Popup::Popup(const std::string& name, int layer, int depth, float dimming)
     : GameScene(name, layer, depth),
@@ -12,8 +24,10 @@ Popup::Popup(const std::string& name, int layer, int depth, float dimming)
       m_panel(addChild(widgets::group({.position = widgets::onScreen(0.5f, 0), .z = 1}))),
       m_dimming(dimming)
 {
-    // The dimmer says that what lies under it is out of reach: a tap beside the panel goes nowhere.
-    setTouchListener({.onBegan = [](const engine::Touch&, engine::Event&) { return true; }, .swallows = true});
+    // The dimmer says that what lies under it is out of reach: a tap beside the panel goes nowhere. Only a run in play
+    // keeps its taps, as a popup may come up over it unasked, such as the reward of a login that has just completed.
+    setTouchListener(
+        {.onBegan = [](const engine::Touch&, engine::Event&) { return !isRunInPlay(); }, .swallows = true});
 }
 
 void Popup::update(float dt)

@@ -91,4 +91,13 @@ TEST_F(PopupTest, ATapBesideThePanelReachesNoScreenBelow)
     EXPECT_TRUE(menus().shop->getIsActive());
 }
 
+TEST_F(PopupTest, APopupOverARunInPlayLeavesItsTaps)
+{
+    startRun();
+    open(menus().awardMenu);
+    const int jumps = sheep().jumps;
+    tap({GameUtils::screenWidth / 2, GameUtils::screenHeight * 0.1f});
+    EXPECT_GT(sheep().jumps, jumps);
+}
+
 } // namespace
