@@ -47,7 +47,7 @@ constexpr float PANEL_BORDER = 26;
 /// How far the hint and the bubble step aside for the buy button.
 constexpr float HINT_SHIFT = -175;
 constexpr float BUBBLE_X = -249;
-constexpr float SHIFTED_BUBBLE_X = -396;
+constexpr float SHIFTED_BUBBLE_X = -395;
 
 } // namespace
 

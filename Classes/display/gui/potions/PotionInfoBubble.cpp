@@ -11,9 +11,8 @@ using namespace engine;
 namespace {
 
 // The three bubbles stand 120 units apart beside their icons and may all show at once, so that a bubble with its
-// title stays within that height; the title sits on the frame's top edge. On the left the bubble fits between the
-// screen's edge and the buy button.
-constexpr Size FRAME{480, 147}; ///< Before its scale.
+// title stays within that height; the title sits on the frame's top edge.
+constexpr Size FRAME{510, 135}; ///< Before its scale.
 constexpr float FRAME_SCALE = 0.667f;
 constexpr float TITLE_Y = 50;
 constexpr float TEXT_Y = -9;
