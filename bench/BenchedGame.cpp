@@ -24,6 +24,19 @@ void BenchedGame::saveSeasonedPlayer()
     SaveManager::write(store, "potions", "2*1|2*1|2*1|");
 }
 
+void BenchedGame::forgetRecords()
+{
+    m_platform.java.resourceEvents = {};
+    m_platform.java.progressEvents = {};
+    m_platform.java.customEvents = {};
+    m_platform.social.permissionRequests = {};
+    m_platform.social.graphRequests = {};
+    m_platform.social.shares = {};
+    m_platform.social.invitationLinks = {};
+    m_platform.share.requests = {};
+    m_platform.analytics.events = {};
+}
+
 void BenchedGame::launch()
 {
     m_engine->launch(

@@ -16,6 +16,8 @@ public:
     /// Before launch(): stores what a player has who needs no tutorial and has all three potions switched on.
     void saveSeasonedPlayer();
     void launch();
+    /// The stand-ins for the host keep all that the game sends them, which is no memory of the game's.
+    void forgetRecords();
 
 private:
     TemporaryFolder m_data;
