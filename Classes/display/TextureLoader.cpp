@@ -279,7 +279,7 @@ void TextureLoader::visit(Renderer& renderer, const DrawState& /*parent*/)
     m_state = State::RenderQueued;
     renderer.addCustomCommand([colors = m_atlases[m_index].colors] { setColorUniforms(*COLOR_SHADER.find(), colors); });
 
-    // Each band's top row shows the atlas's row `top`. The atlas is only read below the rows already written over.
+    // Each band's top row shows the atlas's row `top`. No band reads a row that an earlier one has written over.
     const PixelSize pixels = m_source->getPixelSize();
     const int bandRows = m_target->getTexture()->getPixelSize().height;
     const float unitsPerRow = m_colorSprite->getContentSize().height / static_cast<float>(pixels.height);
