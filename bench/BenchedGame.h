@@ -8,7 +8,7 @@ namespace bench {
 
 constexpr float FRAME_SECONDS = 1.f / 60;
 
-/// The real game off screen at 640 by 960, in a fresh data folder and with a fixed seed.
+/// The real game off screen at 640 by 960, in a fresh data folder, with a fixed seed and a clock that follows the game.
 class BenchedGame {
 public:
     BenchedGame();
