@@ -5,6 +5,7 @@
 #include "BenchedGame.h"
 #include "LevelScene.h"
 #include "Measuring.h"
+#include "display/TextureLoader.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/chest/ChestCard.h"
@@ -23,15 +24,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/RenderTexture.h"
 #include "objects/character/SheepObject.h"
 #include "support/NodeSearch.h"
 #include "support/ScriptedPlayer.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 using namespace engine;
@@ -46,12 +47,20 @@ constexpr int FULLY_DRAWN_RUNS = 3;
 constexpr int FRAMES_BETWEEN_DRAWINGS = 60;
 constexpr int MAX_FRAMES_TO_WAIT = 120 * 60;
 
-double residentMegabytes()
+/// The memory that the game has allocated and not freed, with a software renderer its textures too, as the allocator
+/// counts it. The resident size, which this once was, also counts what the allocator keeps for reuse and when it hands
+/// memory back: it swung by 20 MB and more from one run to the next, so that a leak was neither shown nor ruled out.
+///
+/// The driver is settled first: it frees some of what the game has deleted only when it next draws on a texture, and
+/// after a change of season it still holds ten megabytes or so until the next reload. The seasons' atlases and tunes
+/// differ in size too. So both samples follow a reload that kept the season, and they are of the same season. A leak of
+/// 10 kB in each run then adds 2 MB to the figure.
+double heapMegabytes()
 {
-    malloc_trim(0);
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
+    static_cast<void>(RenderTexture::create({8, 8})); // Which clears it, and so draws on it.
+    glFinish();
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
 }
 
 void tap(Vec2 place)
@@ -172,16 +181,27 @@ int main()
     sitting.runUntil([] { return AppScene::instance->isGameReady(); });
     sitting.visitScreens();
 
-    double memoryAtFirst = 0;
-    for (int run = 1; run <= LAST_SAMPLED_RUN; ++run) {
+    std::optional<double> memoryAtFirst;
+    double memoryAtLast = 0;
+    Season sampledSeason{};
+    for (int run = 1;; ++run) {
         sitting.drawsEveryFrame = run <= FULLY_DRAWN_RUNS;
         sitting.playRun(run == 1 ? 30 : 8); // The first sets a new best score.
-        if (run == FIRST_SAMPLED_RUN)
-            memoryAtFirst = residentMegabytes();
+        const bool comparable = run >= FIRST_SAMPLED_RUN && TextureLoader::sameZoneCount > 0 &&
+                                (!memoryAtFirst || AppScene::instance->getSeason() == sampledSeason);
+        if (!comparable || (memoryAtFirst && run < LAST_SAMPLED_RUN))
+            continue;
+        game.forgetRecords();
+        if (memoryAtFirst) {
+            memoryAtLast = heapMegabytes();
+            break;
+        }
+        memoryAtFirst = heapMegabytes();
+        sampledSeason = AppScene::instance->getSeason();
     }
 
     bench::report("draw_calls_max", sitting.worstDrawCalls);
     bench::report("texture_mb", static_cast<double>(sitting.mostTextureBytes) / MEGABYTE);
     bench::report("texture_season_change_mb", static_cast<double>(sitting.mostTextureBytesLoading) / MEGABYTE);
-    bench::report("memory_growth_mb", residentMegabytes() - memoryAtFirst);
+    bench::report("memory_growth_mb", memoryAtLast - *memoryAtFirst);
 }

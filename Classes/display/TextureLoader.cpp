@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace engine;
 
@@ -27,6 +28,9 @@ namespace {
 constexpr CachedShader COLOR_SHADER{TextureLoader::DISPLACEMENT_SHADER_NAME, "displacement.fsh"};
 
 constexpr int UNCOLORED_ATLAS_COUNT = 10;
+/// An atlas is recoloured this many rows at a time, each band copied back over its source. A second texture as large
+/// as the atlas would double the memory that the largest one needs while it is done.
+constexpr int BAND_ROWS = 128;
 constexpr int STAGES_PER_ATLAS = 2;
 /// A season stays for this many reloads, and after that with this chance.
 constexpr int RELOADS_IN_ONE_SEASON = 2;
@@ -201,6 +205,7 @@ TextureLoader::~TextureLoader() = default;
 
 void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset)
 {
+    std::vector<std::string> textureFiles;
     for (const SeasonalAtlas& seasonal : SEASONAL_ATLASES) {
         Atlas& atlas = m_atlases.emplace_back(Atlas{.colors = preset.*seasonal.colors});
         atlas.colors.enabled = atlas.colors.enabled && preset.colored;
@@ -209,9 +214,12 @@ void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset)
         if (files().exists(plistFile)) {
             atlas.plistFile = plistFile;
             atlas.textureFile = SpriteFrameCache::textureFileOf(plistFile);
+            textureFiles.push_back(atlas.textureFile);
         }
     }
     GameUtils::shuffle(m_atlases);
+    // The atlases are taken one by one, but their files can be unpacked meanwhile, and while the first frames wait.
+    textures().prefetch(textureFiles);
 }
 
 void TextureLoader::update(float /*dt*/)
@@ -224,6 +232,9 @@ void TextureLoader::update(float /*dt*/)
     }
 
     if (m_index < 0) {
+        // What the hidden screens show of the old atlases goes first, so that two seasons are never held at once.
+        if (MenuManager::instance)
+            MenuManager::instance->releaseColors();
         unloadSeasonalAtlases();
         loadNextTexture();
     }
@@ -252,7 +263,11 @@ void TextureLoader::processTexture()
         return;
     }
     m_colorSprite->setTexture(m_source.get());
-    m_target = RenderTexture::create(m_colorSprite->getContentSize(), m_source->getPixelSize());
+    const PixelSize pixels = m_source->getPixelSize();
+    const int rows = std::min(pixels.height, BAND_ROWS);
+    const Size size = m_colorSprite->getContentSize();
+    m_target = RenderTexture::create(
+        {size.width, size.height * static_cast<float>(rows) / static_cast<float>(pixels.height)}, {pixels.width, rows});
     m_state = State::ReadyToRender;
 }
 
@@ -263,21 +278,30 @@ void TextureLoader::visit(Renderer& renderer, const DrawState& /*parent*/)
 
     m_state = State::RenderQueued;
     renderer.addCustomCommand([colors = m_atlases[m_index].colors] { setColorUniforms(*COLOR_SHADER.find(), colors); });
-    m_target->capture({m_colorSprite.get()});
+
+    // Each band's top row shows the atlas's row `top`. No band reads a row that an earlier one has written over.
+    const PixelSize pixels = m_source->getPixelSize();
+    const int bandRows = m_target->getTexture()->getPixelSize().height;
+    const float unitsPerRow = m_colorSprite->getContentSize().height / static_cast<float>(pixels.height);
+    for (int top = 0; top < pixels.height; top += bandRows) {
+        m_colorSprite->setPositionY(static_cast<float>(bandRows - (pixels.height - top)) * unitsPerRow);
+        m_target->capture({m_colorSprite.get()});
+        m_target->copyTo(*m_source, {0, top, pixels.width, std::min(bandRows, pixels.height - top)});
+    }
     renderer.addCustomCommand(lifetime().guard([this] { m_state = State::RenderDone; }));
 }
 
 void TextureLoader::takeResults()
 {
     const Atlas& atlas = m_atlases[m_index];
-    const Ref<Texture> recolored = m_target->getTexture();
     m_target.reset();
-    textures().add(atlas.plistFile, recolored.get());
-
-    // The source is as large as its copy, so it goes before the next one is loaded.
-    textures().remove(atlas.textureFile);
     m_colorSprite->setTexture(nullptr);
-    check(m_source->getReferenceCount() == 1);
+
+    // The source now holds the recoloured pixels, and is known by the property list's name alone.
+    const Ref<Texture> recolored = std::exchange(m_source, nullptr);
+    textures().remove(atlas.textureFile);
+    textures().add(atlas.plistFile, recolored.get());
+    check(recolored->getReferenceCount() == 2); // The cache's and ours.
     finishAtlas(recolored.get());
 }
 

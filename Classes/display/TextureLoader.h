@@ -76,5 +76,5 @@ private:
 
     engine::Ref<engine::Texture> m_source;
     engine::Ref<engine::Sprite> m_colorSprite;
-    engine::Ref<engine::RenderTexture> m_target;
+    engine::Ref<engine::RenderTexture> m_target; ///< One band of the atlas.
 };

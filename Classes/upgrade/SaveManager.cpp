@@ -8,6 +8,8 @@
 #include "utils/GameUtils.h"
 #include "utils/SHA512.h"
 
+#include <unordered_map>
+
 using namespace engine;
 
 namespace {
@@ -18,9 +20,22 @@ constexpr const char* LAST_RESULTS_KEY = "last_results";
 constexpr const char* LOGIN_REMINDERS_KEY = "facebookLoginRequestShown";
 constexpr std::size_t KEPT_RESULTS = 10;
 
-std::string digestOf(const std::string& key, const std::string& valueText)
+/// Screens read some values in every frame, so the digest of each key's latest text is remembered.
+const std::string& digestOf(const std::string& key, const std::string& valueText)
 {
-    return sha512(std::string(BuildSettings::SAVE_SALT).append(BuildSettings::SAVE_VERSION) + valueText + key);
+    struct Digest {
+        std::string valueText;
+        std::string digest;
+    };
+    static std::unordered_map<std::string, Digest> latest;
+
+    Digest& known = latest[key];
+    if (known.digest.empty() || known.valueText != valueText) {
+        known.valueText = valueText;
+        known.digest =
+            sha512(std::string(BuildSettings::SAVE_SALT).append(BuildSettings::SAVE_VERSION) + valueText + key);
+    }
+    return known.digest;
 }
 
 bool isGenuine(const std::string& key, const std::string& valueText)

@@ -42,4 +42,10 @@ Image readBoundFramebuffer(PixelSize size)
     return image;
 }
 
+void copyBoundFramebuffer(Texture& destination, const PixelRect& place)
+{
+    glBindTexture(GL_TEXTURE_2D, destination.getHandle());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, 0, 0, place.width, place.height);
+}
+
 } // namespace engine

@@ -24,5 +24,7 @@ private:
 
 /// The pixels in GL's order: a texture's from its top row, the window's from its bottom row.
 [[nodiscard]] Image readBoundFramebuffer(PixelSize size);
+/// Copies the first rows of a texture's framebuffer, as many as `place` holds, into that block of `destination`.
+void copyBoundFramebuffer(Texture& destination, const PixelRect& place);
 
 } // namespace engine

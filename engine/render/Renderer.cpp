@@ -126,10 +126,15 @@ void Renderer::addCustomCommand(std::function<void()> command)
         runQueue();
 }
 
-void Renderer::beginSurface(const Surface& surface, Color background)
+void Renderer::beginSurface(const Surface& surface)
 {
     m_surfaces.push_back({surface, true});
     resumeTopSurface();
+}
+
+void Renderer::beginSurface(const Surface& surface, Color background)
+{
+    beginSurface(surface);
     addCustomCommand([background] { Device::clear(background); });
 }
 

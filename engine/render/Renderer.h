@@ -53,7 +53,10 @@ public:
     /// Runs in its place among the quads, when the queue does. It must not draw nodes.
     void addCustomCommand(std::function<void()> command);
 
-    /// Clears the surface and sends what follows to it. Surfaces nest; ending the outermost runs the queue.
+    /// Sends what follows to the surface, over what it shows already. Surfaces nest; ending the outermost runs the
+    /// queue.
+    void beginSurface(const Surface& surface);
+    /// The same, after clearing the surface.
     void beginSurface(const Surface& surface, Color background);
     /// A surface whose quads are all dropped, while custom commands and nested surfaces still run.
     void beginUnseenSurface();

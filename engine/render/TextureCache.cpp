@@ -30,22 +30,38 @@ Texture* TextureCache::load(std::string_view file)
 
 void TextureCache::loadAll(const std::vector<std::string>& names)
 {
-    std::map<std::string, std::future<std::optional<Image>>> unpacking;
-    for (const std::string& name : names) {
-        if (find(name))
-            continue;
-        if (const auto path = files().find(name))
-            unpacking[name] = std::async(names.size() > 1 ? std::launch::async : std::launch::deferred, unpack, *path);
-        else
-            reportMissingAsset("picture", name);
-    }
+    const std::launch policy = names.size() > 1 ? std::launch::async : std::launch::deferred;
+    for (const std::string& name : names)
+        startUnpacking(name, policy, true);
+    for (const std::string& name : names)
+        finishUnpacking(name);
+}
 
-    for (auto& [name, result] : unpacking) {
-        if (const auto image = result.get())
-            add(name, Ref<Texture>::make(*image).get());
-        else
-            log("%s is not a picture", name.c_str());
-    }
+void TextureCache::prefetch(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        startUnpacking(name, std::launch::async, false); // Loading reports what is missing.
+}
+
+void TextureCache::startUnpacking(const std::string& name, std::launch policy, bool reportMissing)
+{
+    if (find(name) || m_unpacking.contains(name))
+        return;
+    if (const auto path = files().find(name))
+        m_unpacking.emplace(name, std::async(policy, unpack, *path));
+    else if (reportMissing)
+        reportMissingAsset("picture", name);
+}
+
+void TextureCache::finishUnpacking(const std::string& name)
+{
+    auto unpacking = m_unpacking.extract(name);
+    if (unpacking.empty() || find(name))
+        return;
+    if (const auto image = unpacking.mapped().get())
+        add(name, Ref<Texture>::make(*image).get());
+    else
+        log("%s is not a picture", name.c_str());
 }
 
 Texture* TextureCache::find(std::string_view key) const

@@ -35,6 +35,15 @@ void RenderTexture::capture(std::initializer_list<Node*> nodes, Color background
     target.endSurface();
 }
 
+void RenderTexture::copyTo(Texture& destination, const PixelRect& place) const
+{
+    const auto [width, height] = m_target->getTexture()->getPixelSize();
+    Renderer& target = renderer();
+    target.beginSurface({m_target, {0, 0, width, height}, m_size});
+    target.addCustomCommand([copy = Ref<Texture>(&destination), place] { copyBoundFramebuffer(*copy, place); });
+    target.endSurface();
+}
+
 Image RenderTexture::readImage() const
 {
     return m_target->getTexture()->readImage();

@@ -27,6 +27,9 @@ public:
     /// picture were its parent. During the scene walk this is queued in its place; at any other time it is done at
     /// once.
     void capture(std::initializer_list<Node*> nodes, Color background = Color::TRANSPARENT);
+    /// Copies the top of the picture into the block `place` of another texture, which is as large as that part of
+    /// the picture. Queued like capture().
+    void copyTo(Texture& destination, const PixelRect& place) const;
 
     /// The pixels as they stand, with premultiplied alpha.
     [[nodiscard]] Image readImage() const;

@@ -105,6 +105,31 @@ TEST_F(TextureLoaderTest, TheSeasonHoldsForThreeLoadsAndAChangeReplacesTheAtlase
     EXPECT_LE(TextureLoader::getActiveTextureCount(), 4);
 }
 
+TEST_F(TextureLoaderTest, ASeasonChangeLetsGoOfTheOldAtlasesBeforeItLoadsTheNew)
+{
+    boot();
+    beginSeasonChange();
+    std::size_t most = 0;
+    ASSERT_TRUE(runUntil([&] {
+        most = std::max(most, Texture::getTotalBytes());
+        return !AppScene::instance->isLoading();
+    }));
+
+    // Loading an atlas takes one band of its width more than it keeps.
+    int widest = 0;
+    for (const char* name : {"Sprites_Menu", "Sprites_GradientMenu", "Sprites_Game", "Sprites_GradientGame"}) {
+        const std::string plistFile =
+            name + std::to_string(seasonIndex(AppScene::instance->getSeason()) + 1) + ".plist";
+        if (const Texture* atlas = textures().find(plistFile))
+            widest = std::max(widest, atlas->getPixelSize().width);
+    }
+    ASSERT_GT(widest, 0);
+    EXPECT_LE(most, Texture::getTotalBytes() + static_cast<std::size_t>(widest) * 128 * sizeof(Color));
+    constexpr std::array<const char*, SEASON_COUNT> WORDS{"egypt", "winter", "forest", "usual"};
+    EXPECT_TRUE(showsFrame("menu " + std::string(WORDS[seasonIndex(AppScene::instance->getSeason())]) + " sky.png"))
+        << "the main menu is built again in the new season";
+}
+
 TEST_F(TextureLoaderTest, AConfigurationWithFewerPresetsMayArriveInTheMiddleOfALoad)
 {
     windowSize = {320, 480};

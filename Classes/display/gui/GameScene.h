@@ -43,6 +43,9 @@ public:
     virtual void onSpeedGesture(const CollectData& /*data*/) {}
     /// The recoloured atlases have been loaded again. Only screens that show their frames care.
     virtual void changeColors() {}
+    /// The recoloured atlases are about to be replaced. A hidden screen that shows their frames lets go of them here,
+    /// so that the old pictures are freed before the new ones load; changeColors() builds them again.
+    virtual void releaseColors() {}
 
     /// Whether this is the back key, and the screen has been up long enough to take it.
     [[nodiscard]] bool needGoBack(engine::Key key) const;

@@ -156,6 +156,12 @@ void MenuManager::changeColors()
         screen->changeColors();
 }
 
+void MenuManager::releaseColors()
+{
+    for (const Ref<GameScene>& screen : m_screens)
+        screen->releaseColors();
+}
+
 void MenuManager::update(float dt)
 {
     for (GameScene* screen : m_active) {

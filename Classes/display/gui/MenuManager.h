@@ -88,6 +88,7 @@ public:
     [[nodiscard]] int getActiveMenusCount() const;
 
     void changeColors();
+    void releaseColors();
     void update(float dt);
 
 private:

@@ -225,6 +225,25 @@ TEST_F(Render, ATextureLastsAsLongAsASpriteShowsIt)
     EXPECT_THAT(std::exchange(complaints, {}), testing::ElementsAre("flag"));
 }
 
+TEST_F(Render, APrefetchedPictureLoadsLikeAnyOtherAndGivesWayToOneStoredMeanwhile)
+{
+    ASSERT_TRUE(flag().save(folder / "a.png"));
+    ASSERT_TRUE(flag().save(folder / "b.png"));
+    textures().prefetch({"a.png", "b.png", "missing.png"});
+    EXPECT_THAT(complaints, testing::IsEmpty()) << "only loading says what is missing";
+
+    Texture* loaded = textures().load("a.png");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_THAT(loaded->readImage().at(30, 10), LooksLike(GREEN));
+    EXPECT_EQ(textures().load("a.png"), loaded);
+
+    Texture* stored = make<Texture>(Image({1, 1}, RED));
+    textures().add("b.png", stored);
+    EXPECT_EQ(textures().load("b.png"), stored);
+    EXPECT_EQ(textures().load("missing.png"), nullptr);
+    EXPECT_THAT(std::exchange(complaints, {}), testing::ElementsAre("missing.png"));
+}
+
 TEST_F(Render, OnlyWholePicturesOfASaneSizeAreDecoded)
 {
     for (const char* name : {"a.png", "a.jpg"}) {

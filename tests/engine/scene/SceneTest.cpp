@@ -138,6 +138,24 @@ TEST_F(SceneGraph, ARenderTextureCapturesUprightWithClippingAndSavesWhatItShows)
     EXPECT_FALSE(capture->saveToFile(folder / "nowhere/a.png"));
 }
 
+TEST_F(SceneGraph, ARenderTextureCopiesItsTopRowsIntoABlockOfAnotherTexture)
+{
+    Ref<RenderTexture> capture = RenderTexture::create({40, 40});
+    Sprite* subject = spriteOf(flag());
+    subject->setPosition(20, 20);
+    capture->capture({subject});
+    const auto destination = Ref<Texture>::make(Image({40, 60}, Color::WHITE));
+    capture->copyTo(*destination, {0, 10, 40, 30});
+
+    const Image copied = destination->readImage();
+    EXPECT_THAT(copied.at(5, 9), LooksLike(Color::WHITE));
+    EXPECT_THAT(copied.at(5, 10), LooksLike(RED));
+    EXPECT_THAT(copied.at(35, 29), LooksLike(GREEN));
+    EXPECT_THAT(copied.at(5, 30), LooksLike(BLUE));
+    EXPECT_THAT(copied.at(5, 39), LooksLike(BLUE));
+    EXPECT_THAT(copied.at(5, 40), LooksLike(Color::WHITE));
+}
+
 TEST_F(SceneGraph, ACaptureInsideTheWalkRunsInItsPlaceEvenInAnUndrawnFrame)
 {
     struct Capturer : Node {

@@ -201,6 +201,16 @@ void MainMenu::changeColors()
     }
 }
 
+void MainMenu::releaseColors()
+{
+    if (getIsActive())
+        return;
+    m_scenery->release();
+    // Birds and stones hold pictures of the season too; the next show() would drop them anyway.
+    destroyAllObjects();
+    updateObjects(0);
+}
+
 void MainMenu::onConfigChanged()
 {
     m_schedule.loadWaits();

@@ -29,6 +29,7 @@ public:
     void hide() override;
     void update(float dt) override;
     void changeColors() override;
+    void releaseColors() override;
     void onConfigChanged() override;
     void onBackPress(engine::Key key) override;
 

@@ -50,6 +50,8 @@ void MenuScenery::build()
 
 void MenuScenery::start()
 {
+    if (!m_animation)
+        build();
     m_animation->setFrameDelay(FRAME_SECONDS);
     m_animation->gotoAndPlay(0);
     m_headHit = false;
@@ -68,13 +70,23 @@ void MenuScenery::stop()
 
 void MenuScenery::rebuild()
 {
+    release();
+    build();
+}
+
+void MenuScenery::release()
+{
+    if (!m_animation)
+        return;
     stop();
     m_animation->removeFromParent();
-    build();
+    m_animation = nullptr;
 }
 
 void MenuScenery::breakLedge()
 {
+    if (!m_animation)
+        return;
     m_sway.stop();
     m_animation->gotoAndPlay(BREAK_FRAME);
     SoundManager::getInstance()->playSound("stone_break.mp3");
@@ -83,6 +95,8 @@ void MenuScenery::breakLedge()
 
 void MenuScenery::update(float dt)
 {
+    if (!m_animation)
+        return;
     followDrop();
     m_birds.update(dt);
     m_character.update(dt);
@@ -127,15 +141,15 @@ void MenuScenery::clearFallingStones()
 
 bool MenuScenery::isHandingOver() const
 {
-    return m_animation->getCurrentFrame() >= HAND_OVER_FRAME;
+    return m_animation && m_animation->getCurrentFrame() >= HAND_OVER_FRAME;
 }
 
 bool MenuScenery::hasDropEnded() const
 {
-    return m_animation->getCurrentFrame() >= DROP_END_FRAME;
+    return m_animation && m_animation->getCurrentFrame() >= DROP_END_FRAME;
 }
 
 Node* MenuScenery::getBirdParent() const
 {
-    return m_animation->getPart("back");
+    return m_animation ? m_animation->getPart("back") : nullptr;
 }

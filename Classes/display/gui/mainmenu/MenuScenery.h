@@ -25,6 +25,8 @@ public:
     void stop();
     /// Builds it anew in the current season.
     void rebuild();
+    /// Lets go of the season's pictures, ahead of a load of new ones. The next start() builds it again.
+    void release();
     void breakLedge();
     void update(float dt);
 
