@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <set>
 
 namespace engine {
 
@@ -24,21 +22,6 @@ Rect boundsOf(std::span<const Quad> quads)
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// Programs whose batches give values to different uniforms. A uniform that a material leaves out keeps the value that
-/// was set last, so such a program's batches must keep their order among themselves.
-std::set<const Program*> programsWithUnevenUniforms(std::span<const Material* const> materials)
-{
-    std::map<const Program*, const Material*> first;
-    std::set<const Program*> uneven;
-    for (const Material* material : materials) {
-        const auto [earlier, isFirst] = first.try_emplace(material->program.get(), material);
-        if (!isFirst && !std::ranges::equal(earlier->second->uniforms, material->uniforms, {}, &Uniform::location,
-                                            &Uniform::location))
-            uneven.insert(material->program.get());
-    }
-    return uneven;
-}
-
 /// Stretches of quads that will be drawn with one call.
 struct Group {
     struct Member {
@@ -52,14 +35,15 @@ struct Group {
                                    [&](const Member& member) { return !member.bounds.intersected(rect).isEmpty(); });
     }
 
-    /// Whether a later batch must be drawn after this group: where it covers the group's quads, or where the two
-    /// would leave each other's uniforms behind.
-    [[nodiscard]] bool holdsBack(const Material& later, const Rect& bounds,
-                                 const std::set<const Program*>& orderedPrograms) const
+    /// Whether a later batch must be drawn after this group: where it covers the group's quads, or where one of the two
+    /// leaves out a uniform of their program that the other sets. A uniform that a material leaves out keeps the value
+    /// that was set last, so the two would see each other's values if they changed places.
+    [[nodiscard]] bool holdsBack(const Material& later, const Rect& bounds) const
     {
-        const bool sharesProgramState = material->program == later.program && material->uniforms != later.uniforms &&
-                                        orderedPrograms.contains(later.program.get());
-        return sharesProgramState || overlaps(bounds);
+        const bool setsOtherUniforms =
+            material->program == later.program &&
+            !std::ranges::equal(material->uniforms, later.uniforms, {}, &Uniform::location, &Uniform::location);
+        return setsOtherUniforms || overlaps(bounds);
     }
 
     const Material* material;
@@ -67,11 +51,10 @@ struct Group {
 };
 
 /// The latest group of that material that can be reached without passing under anything, or a new one.
-Group& groupFor(std::vector<Group>& groups, const Material& material, const Rect& bounds,
-                const std::set<const Program*>& orderedPrograms)
+Group& groupFor(std::vector<Group>& groups, const Material& material, const Rect& bounds)
 {
     const auto nearest = std::find_if(groups.rbegin(), groups.rend(), [&](const Group& group) {
-        return *group.material == material || group.holdsBack(material, bounds, orderedPrograms);
+        return *group.material == material || group.holdsBack(material, bounds);
     });
     if (nearest != groups.rend() && *nearest->material == material)
         return *nearest;
@@ -196,14 +179,10 @@ float Renderer::getPixelsPerUnit() const
 /// Screens alternate between text and pictures all the time, mostly side by side.
 void Renderer::regroupBatches()
 {
-    std::vector<const Material*> materials;
-    for (const auto& command : m_queue) {
-        if (const Batch* batch = std::get_if<Batch>(&command))
-            materials.push_back(&batch->material);
-    }
-    if (materials.size() < 3 || m_quads.size() > Device::MAX_QUADS_PER_DRAW)
+    const auto batches =
+        std::ranges::count_if(m_queue, [](const auto& step) { return std::holds_alternative<Batch>(step); });
+    if (batches < 3 || m_quads.size() > Device::MAX_QUADS_PER_DRAW)
         return;
-    const std::set<const Program*> orderedPrograms = programsWithUnevenUniforms(materials);
 
     decltype(m_queue) queue;
     std::vector<Quad> quads;
@@ -223,7 +202,7 @@ void Renderer::regroupBatches()
         if (const Batch* batch = std::get_if<Batch>(&command)) {
             const auto stretch = std::span<const Quad>(m_quads).subspan(batch->firstQuad, batch->quadCount);
             const Rect bounds = boundsOf(stretch);
-            groupFor(groups, batch->material, bounds, orderedPrograms).members.push_back({stretch, bounds});
+            groupFor(groups, batch->material, bounds).members.push_back({stretch, bounds});
         } else {
             queueGroups(); // Nothing moves past a command.
             queue.push_back(std::move(command));
