@@ -146,8 +146,6 @@ void AppScene::setLoadingSprite()
 
 void AppScene::removeLoadingSprite()
 {
-    if (!m_splash)
-        return;
     GameUtils::destroySprite(m_splash);
     engine::log("remove lading sprite");
 }

@@ -25,7 +25,7 @@ struct SlomoTween {
     bool slowed = false;   ///< The change is itself subject to the slow motion.
     bool fullStop = false; ///< The run freezes when the change ends.
     bool linear = true;    ///< Otherwise quadratic.
-    std::function<void()> onComplete;
+    std::function<void()> onComplete; ///< After the full stop, when there is one.
 };
 
 /// One run, from the drop until the player leaves the result screen. It owns the run's objects, keeps the clocks
@@ -92,6 +92,7 @@ public:
     // Spawning and tutorials.
 
     void setNextObstacleTime(bool first) { m_obstacles.setNextObstacleTime(first); }
+    [[nodiscard]] int getWarningsSpawned() const { return m_obstacles.getWarningsSpawned(); }
     [[nodiscard]] bool canSpawnCollectable(bool force) const { return m_collectables.canSpawnCollectable(force); }
     [[nodiscard]] bool hasObstaclesOrCollectables() const;
     [[nodiscard]] static bool isOnTutorial();

@@ -57,8 +57,11 @@ void EndAnimation::initTints()
         return;
     for (const float strength : SHADE_STRENGTHS)
         tints.push_back({.p = strength});
-    if (TextureLoader::lastPreset)
-        tints.insert(tints.end(), PRESET_TINTS, TextureLoader::lastPreset->tint);
+    if (!TextureLoader::lastPreset)
+        return;
+    tints.insert(tints.end(), PRESET_TINTS, TextureLoader::lastPreset->tint);
+    for (std::size_t i = 0; i < tints.size(); ++i)
+        tintsMap["t" + std::to_string(i)] = tints[i];
 }
 
 TintAnimatedNode* EndAnimation::getRockAnimation(EndAnimationData& data)
@@ -74,11 +77,9 @@ TintAnimatedNode* EndAnimation::getRockAnimation(EndAnimationData& data)
     rock->gotoAndStop(data.startFrame);
 
     for (int part = 0; part < rock->getPartCount(); ++part) {
-        TintSprite* sprite = rock->getTintSprite(part);
-        for (std::size_t i = 0; sprite && i < tints.size(); ++i) {
-            if (rock->getAnimationData().getLayer(part).flashName == "t" + std::to_string(i))
-                sprite->setTint(tints[i]);
-        }
+        const TintData& tint = tintsMap[rock->getAnimationData().getLayer(part).name];
+        if (TintSprite* sprite = rock->getTintSprite(part))
+            sprite->setTint(tint);
     }
     return rock;
 }

@@ -1,5 +1,6 @@
 #include "objects/collectables/CollectableObject.h"
 #include "objects/level/CollectableDraw.h"
+#include "objects/obstacles/Obstacle.h"
 #include "objects/obstacles/ObstacleWarning.h"
 #include "support/RunFixture.h"
 
@@ -83,6 +84,11 @@ TEST_F(SpawningTest, WarningsComeInSeriesWithBreathersBetween)
         ASSERT_TRUE(playUntil([] { return !level().has(GameObjectType::ObstacleWarning); }, 5));
     }
     EXPECT_EQ(rhythm, " x xxx xxx x");
+    EXPECT_EQ(level().getWarningsSpawned(), ObstacleWarning::obstaclesSpawned);
+
+    shutDown();
+    EXPECT_EQ(ObstacleWarning::currentCount, 0);
+    EXPECT_EQ(Obstacle::currentCount, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Runs from the main menu to the result screen, played by touch alone.
 
+#include "display/animation/TintAnimatedNode.h"
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/result/ResultMenu.h"
@@ -119,6 +120,10 @@ TEST_P(DeathTest, LeadsThroughTheEndAnimationToTheResult)
     EXPECT_EQ(sheep().screenshotPos != engine::Vec2{}, GetParam().photographed);
     EXPECT_EQ(GameUtils::slowMoFactor, 1);
     EXPECT_EQ(level().endFade, 0);
+
+    ASSERT_TRUE(runUntil([] { return !sheep().animation->isVisible(); }, 10)) << "the rock shows the character now";
+    EXPECT_EQ(sheep().getSprite()->getPosition(), engine::Vec2{});
+    EXPECT_EQ(sheep().getSprite()->getRotation(), 0);
 }
 
 TEST_P(DeathTest, IsAbsorbedByAShield)

@@ -1,6 +1,7 @@
 #include "display/fx/AreSpawnParticles.h"
 
 #include "display/animation/AnimatedNode.h"
+#include "engine/core/Log.h"
 #include "objects/character/SheepObject.h"
 #include "utils/GameUtils.h"
 
@@ -60,6 +61,7 @@ void AreSpawnParticles::spawnSparkle()
     if (m_pool.empty())
         addAnimationsToPool();
     AnimatedNode* sparkle = m_pool.front().get();
+    check(!sparkle->getParent());
     m_active.push_back({sparkle, m_style.followTarget ? m_target->vy : 0});
     m_pool.pop_front();
 

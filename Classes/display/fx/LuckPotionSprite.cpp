@@ -39,6 +39,7 @@ void LuckPotionSprite::addSpark()
     AnimatedNode* spark = addChild(AnimatedNode::create("luck potion particle", 1 / SPARK_FPS));
     spark->stopAtLastFrame();
     spark->setScale(0.85f);
+    // Those that twinkle from the start would otherwise do so at the character's middle, off the ring.
     placeOnRing(*spark);
     m_animations.push_back(spark);
 

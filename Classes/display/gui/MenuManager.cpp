@@ -47,6 +47,7 @@ MenuManager::MenuManager()
 
 MenuManager::~MenuManager()
 {
+    m_closing = true;
     m_active = {};
     // Later screens lean on earlier ones, so they go first.
     for (; !m_screens.empty(); m_screens.pop_back())

@@ -44,6 +44,9 @@ public:
     MenuManager& operator=(const MenuManager&) = delete;
     ~MenuManager();
 
+    /// The app is ending and lets its screens go, the one time that they may.
+    [[nodiscard]] static bool isLettingScreensGo() { return !instance || instance->m_closing; }
+
     // The screens, in the order in which they are built; each is null until then.
     AchievementMenu* achievementMenu = nullptr;
     Shop* shop = nullptr;
@@ -99,6 +102,7 @@ private:
     void showNotificationsIfDue();
 
     std::vector<engine::Ref<GameScene>> m_screens;
+    bool m_closing = false;
     Layers m_active{};
     Layers m_previous{};
 };

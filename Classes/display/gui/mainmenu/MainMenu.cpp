@@ -18,6 +18,7 @@
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/tips/TipsManager.h"
+#include "engine/core/Log.h"
 #include "engine/input/Menu.h"
 #include "social/SocialManager.h"
 #include "upgrade/PrizeManager.h"
@@ -55,6 +56,8 @@ MainMenu::MainMenu() : GameScene("MainMenu", 0, ZOrder::MAIN_ANIMATION)
 
 MainMenu::~MainMenu()
 {
+    // Only the end of the app takes the menu away, and without a report: that end is no fault.
+    check(MenuManager::isLettingScreensGo());
     if (instance == this)
         instance = nullptr;
 }
@@ -287,6 +290,7 @@ void MainMenu::blinkAchievementButton()
     m_buttons->blinkAchievements();
 }
 
+// The buttons stay "shown" behind the screens that the menu opens, so the hints also ask for the menu itself.
 bool MainMenu::needShopTip() const
 {
     return getIsActive() && m_buttonsShown && getSideButton(NewButtonType::Shop)->hasSomething();

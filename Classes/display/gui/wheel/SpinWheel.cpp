@@ -62,7 +62,10 @@ SpinWheel::SpinWheel() : GameScene("SpinWheel", 0)
 
 SpinWheel::~SpinWheel()
 {
-    instance = nullptr;
+    // Only the end of the app takes the wheel away, and without a report: that end is no fault.
+    check(MenuManager::isLettingScreensGo());
+    if (instance == this)
+        instance = nullptr;
 }
 
 void SpinWheel::createWheel()
@@ -134,6 +137,8 @@ void SpinWheel::show()
 void SpinWheel::hide()
 {
     killCoins();
+    destroyAllObjects();
+    update(0);
     GameScene::hide();
     stopRotation();
     reportEvent("Close Spin Wheel", "Spin", "Close spin wheel", Shop::instance->getMenuSession(),

@@ -1,5 +1,6 @@
 #include "display/gui/wheel/SpinWheel.h"
 
+#include "display/fx/FireworkParticle.h"
 #include "display/gui/chest/ChestMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/wheel/WheelSector.h"
@@ -144,8 +145,10 @@ TEST_F(SpinWheelTest, WithoutTokensItOffersAVideoAndATapBesideLeaves)
     openWithTokens(0);
     tapText("Buy\nspins");
     EXPECT_EQ(UpgradeManager::instance->getTokens(), 0);
+    wheel().createObject<FireworkParticle>(320.f, 480.f, &wheel(), &wheel(), 0.f);
     tap({320, 250});
     EXPECT_FALSE(wheel().getIsActive());
+    EXPECT_EQ(wheel().countObjects(GameObjectType::Particle), 0) << "what the wheel had is gone with it";
 
     advanceClock(std::chrono::minutes(10));
     runFor(1.5f);
