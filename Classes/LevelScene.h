@@ -25,7 +25,8 @@ struct SlomoTween {
     bool slowed = false;   ///< The change is itself subject to the slow motion.
     bool fullStop = false; ///< The run freezes when the change ends.
     bool linear = true;    ///< Otherwise quadratic.
-    std::function<void()> onComplete; ///< After the full stop, when there is one.
+    /// Runs after the full stop, when there is one.
+    std::function<void()> onComplete;
 };
 
 /// One run, from the drop until the player leaves the result screen. It owns the run's objects, keeps the clocks
