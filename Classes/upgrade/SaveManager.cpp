@@ -107,6 +107,11 @@ int SaveManager::increment(const std::string& key, int amount)
     return count;
 }
 
+std::string SaveManager::getUnreadableSave() const
+{
+    return storage().getUnreadableFile().value_or("");
+}
+
 void SaveManager::flush()
 {
     engine::log("flush");

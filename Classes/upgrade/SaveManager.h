@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
     /// Adds to a saved counter that starts at 0, and returns the new count.
     int increment(const std::string& key, int amount = 1);
+    /// The saved file that could not be read, which is why nothing is written; empty when there is none.
+    [[nodiscard]] std::string getUnreadableSave() const;
     /// Writes everything to disk; nothing above does. While flushes are held it only notes that one is due.
     void flush();
     /// Until releaseFlushes(), what is saved reaches the disk all at once or not at all: a crash in between finds the
