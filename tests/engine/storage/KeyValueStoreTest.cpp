@@ -93,7 +93,7 @@ TEST_F(KeyValueStoreTest, StartsEmptyWhenNeitherFileIsOfUse)
 }
 
 /// Fails to read `failing` with `error` the first `times` times, and reads everything else as it is.
-KeyValueStore::Reader failingReader(fs::path failing, std::errc error, int times, int& attempts)
+KeyValueStore::Reader failingReader(const fs::path& failing, std::errc error, int times, int& attempts)
 {
     return [=, &attempts](const fs::path& file) {
         if (file != failing || ++attempts > times)
