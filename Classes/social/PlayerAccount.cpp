@@ -62,9 +62,13 @@ void PlayerAccount::submitPlayerInfo()
     m_balancesHeldBack = !m_recordKnown;
     if (m_balancesHeldBack)
         return;
+    // Balances that the disk does not hold yet could come back from the service after a crash and be paid twice. The
+    // wallets send them once they are saved.
+    if (SaveManager::instance->holdsFlushes())
+        return;
 
     const UpgradeManager& wallet = *UpgradeManager::instance;
-    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getExp(),
+    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getOwnedExp(),
                                                                       .crystals = wallet.getCrystalls(),
                                                                       .tokens = wallet.getTokens(),
                                                                       .hasAds = SaveManager::instance->hasAds()}));

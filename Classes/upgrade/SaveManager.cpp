@@ -9,6 +9,7 @@
 #include "utils/SHA512.h"
 
 #include <unordered_map>
+#include <utility>
 
 using namespace engine;
 
@@ -106,10 +107,24 @@ int SaveManager::increment(const std::string& key, int amount)
     return count;
 }
 
+std::string SaveManager::getUnreadableSave() const
+{
+    return storage().getUnreadableFile().value_or("");
+}
+
 void SaveManager::flush()
 {
     engine::log("flush");
-    storage().flush();
+    m_flushDue = m_flushesHeld;
+    if (!m_flushesHeld)
+        storage().flush();
+}
+
+void SaveManager::releaseFlushes()
+{
+    m_flushesHeld = false;
+    if (std::exchange(m_flushDue, false))
+        flush();
 }
 
 bool SaveManager::isBloodyHurtsEnabled() const

@@ -2,6 +2,7 @@
 #include "engine/render/Image.h"
 #include "social/SocialManager.h"
 #include "support/OnlineFixture.h"
+#include "support/PlantedLinks.h"
 #include "upgrade/SaveManager.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,9 @@ protected:
 
 TEST_F(AvatarDownloadTest, BothSizesAreStoredAndGoodForThreeDays)
 {
+    PlantedLinks links;
+    for (const char* name : {"2_avatar.jpg.tmp", "large_2_avatar.jpg.tmp"})
+        links.plantAt(dataFolder() / name);
     service.addFriend("2", {.name = "Ada", .best = 5});
     boot();
     logIn();
@@ -36,6 +40,7 @@ TEST_F(AvatarDownloadTest, BothSizesAreStoredAndGoodForThreeDays)
     EXPECT_THAT(requestsTo("2/picture"), ElementsAre(asks("200", "large"), asks("100", "small")));
     for (const char* name : {"2_avatar.jpg", "large_2_avatar.jpg"})
         EXPECT_THAT(engine::readFile(dataFolder() / name), Optional(StartsWith("\xFF\xD8"))) << name;
+    EXPECT_TRUE(links.areUntouched());
 
     for (const auto& [wait, requests] : {std::pair{72h - 1min, 2}, std::pair{1min, 3}}) {
         advanceClock(wait);

@@ -19,6 +19,7 @@ class LocalNotificationWarning;
 class MainMenu;
 class NoAdsMenu;
 class NoInternetMenu;
+class UnreadableSaveMenu;
 class NotificationMenu;
 class PauseMenu;
 class PotionsMenu;
@@ -71,6 +72,7 @@ public:
     NoInternetMenu* noInternetMenu = nullptr;
     ChestMenu* chestMenu = nullptr;
     CountryPositionMenu* countryPositionMenu = nullptr;
+    UnreadableSaveMenu* unreadableSaveMenu = nullptr;
 
     /// Replaces whatever is on the screen's layer. A full-screen menu also closes everything above it, except the
     /// notification warning. Null hides everything.

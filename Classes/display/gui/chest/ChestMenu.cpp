@@ -91,6 +91,8 @@ void ChestMenu::setChestType(ChestType type)
 
 void ChestMenu::show()
 {
+    // What the chest cost and what its cards pay are saved together when it leaves: a crash before finds it unopened.
+    UpgradeManager::instance->holdSettlement();
     GameScene::show();
     removeCards();
     killWinScreen();
@@ -117,6 +119,7 @@ void ChestMenu::hide()
     killWinScreen();
     updateObjects(0);
     GameScene::hide();
+    UpgradeManager::instance->settle();
     if (ResultMenu::instance && !SpinWheel::instance->getIsActive())
         ResultMenu::instance->prepareToSpawnCoins(0.5f);
 }

@@ -15,6 +15,7 @@
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/popups/FacebookLoginMenu.h"
 #include "display/gui/popups/RateQuestionMenu.h"
+#include "display/gui/popups/UnreadableSaveMenu.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/tips/TipsManager.h"
@@ -84,7 +85,9 @@ void MainMenu::show()
 
     PotionsMenu::instance->onMenuShown();
     showCollectedSeasonItems();
-    remindOfLogin();
+    // A save that cannot be read matters more than a login.
+    if (!MenuManager::instance->unreadableSaveMenu->showIfDue())
+        remindOfLogin();
     reportVisit("Open Main Menu", "Open");
     if (m_launches >= VIDEO_PREFETCH_LAUNCHES && LevelScene::launchesDuringCurrentSession > 1)
         SocialManager::instance->fetchVideo();

@@ -140,6 +140,9 @@ void SpinWheel::hide()
     destroyAllObjects();
     update(0);
     GameScene::hide();
+    // A spin cut short wins no chest, which would have saved it.
+    if (m_rotating && !isChestOpen())
+        UpgradeManager::instance->settle();
     stopRotation();
     reportEvent("Close Spin Wheel", "Spin", "Close spin wheel", Shop::instance->getMenuSession(),
                 {{"menuSession", getMenuSession()}});

@@ -4,7 +4,9 @@
 #include "display/gui/chest/ChestMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/wheel/WheelSector.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/EconomyFixture.h"
+#include "support/KilledChild.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameUtils.h"
@@ -108,6 +110,48 @@ TEST_F(SpinWheelTest, TheConfiguredSpinsAreGoldenAndTheirItemLeadsToTheShop)
     step();
     goHome();
     EXPECT_TRUE(Shop::instance->isPresentingUnlocks());
+}
+
+TEST_F(SpinWheelTest, AKillBeforeTheChestHasLeftLeavesTheTokenUnspent)
+{
+    enum Moment { ReadyToSpin, Spinning, ChestShown, CardTurned, ChestGone };
+    const auto spinOnce = [this](const KilledChild::Reach& reach) {
+        openWithTokens(2);
+        ASSERT_TRUE(runUntil([] { return wheel().canRotate(); }, 2));
+        reach(ReadyToSpin);
+        tap(screenCenter());
+        runFor(0.5f);
+        reach(Spinning);
+        ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 6));
+        reach(ChestShown);
+        openChest();
+        for (const ChestCard* card : ChestMenu::instance->getCards()) {
+            turnCard(card);
+            reach(CardTurned);
+            collectPrize();
+        }
+        ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsNotActive(); }, 3));
+        reach(ChestGone);
+    };
+    const auto savedText = [this] {
+        const engine::KeyValueStore store(dataFolder());
+        std::string text;
+        for (const char* key : {"tokens", "spinAmount", "money", "crystall", "potions", "goldenSpawnCardSaveKey",
+                                "silverSpawnCardSaveKey", "shop"})
+            text += std::string(key) + '=' + store.getString(key) + ' ';
+        return text;
+    };
+
+    ASSERT_TRUE(KilledChild::killAt(ReadyToSpin, spinOnce));
+    const std::string before = savedText();
+    for (const Moment moment : {Spinning, ChestShown, CardTurned}) {
+        ASSERT_TRUE(KilledChild::killAt(moment, spinOnce)) << moment;
+        EXPECT_EQ(savedText(), before) << moment;
+    }
+    ASSERT_TRUE(KilledChild::killAt(ChestGone, spinOnce));
+    const engine::KeyValueStore store(dataFolder());
+    EXPECT_EQ(store.getInt("tokens"), 1);
+    EXPECT_EQ(store.getInt("spinAmount"), 21);
 }
 
 TEST_F(SpinWheelTest, ASwipeSpinsItTheWayTheFingerGoes)
