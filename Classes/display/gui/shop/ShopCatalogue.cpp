@@ -161,10 +161,15 @@ std::vector<ItemLineSlot*> Shop::getShownItemsForSale() const
     return items;
 }
 
+int Shop::priceOfItems(std::size_t count)
+{
+    return GameUtils::wholePart(GameConfig::getInstance()->shop().shopItemPrice * static_cast<double>(count));
+}
+
 void Shop::buyItems()
 {
     const std::vector<ItemLineSlot*> items = getShownItemsForSale();
-    const int price = GameConfig::getInstance()->shop().shopItemPrice * static_cast<int>(items.size());
+    const int price = priceOfItems(items.size());
     if (items.empty() || UpgradeManager::instance->getCrystalls() <= price)
         return;
 
