@@ -132,6 +132,8 @@ ItemLineSlot* Shop::getRandomLockedItemToWin(bool hat) const
 
     std::vector<ItemLineSlot*> candidates = line.getItems();
     std::erase_if(candidates, [](const ItemLineSlot* item) { return !item->isForSale() || item->isSpecial(); });
+    // The shuffle changes no chance, but a seeded game replays only if it draws as many numbers.
+    GameUtils::shuffle(candidates);
     return candidates.empty() ? nullptr : candidates[GameUtils::drawModulo(std::ssize(candidates))];
 }
 
