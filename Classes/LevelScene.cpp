@@ -107,6 +107,8 @@ void LevelScene::resetSharedState()
 void LevelScene::createCast()
 {
     hud = GameHud::create();
+    // Seeded once more after the display is made: a seeded game replays only with both seedings.
+    GameUtils::seedDraws();
     sheep = createObject<SheepObject>(app->getCurrentSheepId());
 
     createObject<AreaTutorial>();

@@ -102,7 +102,7 @@ std::string SaveManager::getString(const std::string& key, const std::string& de
 
 int SaveManager::increment(const std::string& key, int amount)
 {
-    const int count = getInt(key) + amount;
+    const int count = GameUtils::wholePart(static_cast<double>(getInt(key)) + amount);
     saveInt(key, count);
     return count;
 }

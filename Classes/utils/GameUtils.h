@@ -125,6 +125,11 @@ void setRecursiveUsualBlending(engine::Node* node, bool includeSelf = true);
 /// Does nothing: the renderer has no overlay blending, and such layers are drawn as usual.
 inline void setRecursiveOverlayBlending(engine::Node* /*node*/) {}
 
+// Numbers
+
+/// The whole part of a number, held within the range of int; 0 for NaN. For numbers that the configuration sets.
+[[nodiscard]] int wholePart(double number);
+
 // Geometry
 
 /// From the running level's space to the screen's.

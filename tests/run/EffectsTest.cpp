@@ -1,6 +1,7 @@
 // The HUD and the effects: that they show when they should, and that they clear up after themselves.
 
 #include "display/fx/FireworkParticle.h"
+#include "display/fx/LuckPotionSprite.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/hud/GameHud.h"
 #include "display/gui/mainmenu/MainMenuNewButton.h"
@@ -8,6 +9,7 @@
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "objects/collectables/CollectableObject.h"
+#include "support/DrawCount.h"
 #include "support/RunFixture.h"
 #include "utils/ZOrder.h"
 
@@ -26,6 +28,13 @@ public:
         });
     }
 };
+
+TEST_F(EffectsTest, EachLuckSparkPassesOverOneDrawBeforeItDrawsItsPhase)
+{
+    constexpr int SPARKS = 25;
+    boot();
+    EXPECT_EQ(integerDrawsTakenBy([] { (void)LuckPotionSprite::create(); }), 2 * SPARKS);
+}
 
 TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
 {

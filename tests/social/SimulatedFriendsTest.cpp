@@ -25,6 +25,22 @@ TEST(BotScoringTest, TheBaseIsAWindowOfResultsWithTheBestMixedIn)
     EXPECT_EQ(BotScoring::baseScore({}, {}, 9), std::nullopt);
 }
 
+TEST(BotScoringTest, TheFactorMovesFromTheStartRangeToTheEndOverTheConfiguredRuns)
+{
+    struct Case {
+        int endScoreAmount;
+        int launches;
+        float factor; ///< Between a start of 1 and an end of 3.
+    };
+    for (const auto& [end, launches, factor] :
+         {Case{4, 3, 2}, Case{4, 9, 3}, Case{0, 1, 3}, Case{0, 5, 3}, Case{-4, 5, 1}, Case{0, 0, 1}}) {
+        const BotConfig config{.startScoreRange = {1, 1}, .endScoreRange = {3, 3}, .endScoreAmount = end};
+        const MinMaxData range = BotScoring::factorRange(config, launches);
+        EXPECT_FLOAT_EQ(range.min, factor) << end << " " << launches;
+        EXPECT_FLOAT_EQ(range.max, factor) << end << " " << launches;
+    }
+}
+
 TEST(BotStateTest, TheSavedStringKeepsItsLayout)
 {
     const BotState state = BotState::decode("7|0|1|25|2*5#1700000000|10#9|*1|50|40#0|9|8#");

@@ -44,6 +44,8 @@ void LuckPotionSprite::addSpark()
     m_animations.push_back(spark);
 
     const int frames = spark->getFrameCount();
+    // The draw before the phase is passed over; a seeded game replays only with it.
+    (void)GameUtils::draw();
     const int phase = GameUtils::drawModulo(frames + REST_FRAMES);
     const bool twinkling = phase < frames;
     if (twinkling)

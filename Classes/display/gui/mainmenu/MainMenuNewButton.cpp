@@ -58,7 +58,7 @@ int spinsOnOffer()
 {
     const UpgradeManager& wallet = *UpgradeManager::instance;
     if (wallet.getTokens() > 0)
-        return wallet.getTokens() + 1;
+        return GameUtils::wholePart(wallet.getTokens() + 1.0);
     return wallet.getCrystalls() >= wallet.getTokenPrice() ? 1 : 0;
 }
 

@@ -131,7 +131,7 @@ void PotionIcon::addAmount(int amount)
         m_new = true;
     else
         m_active = m_usedThisGame = false;
-    m_amount += amount;
+    m_amount = GameUtils::wholePart(static_cast<double>(m_amount) + amount);
     if (amount > 0)
         SaveManager::instance->saveInt("hasNewPotionsSaveKey", 1);
     PotionsMenu::instance->save();

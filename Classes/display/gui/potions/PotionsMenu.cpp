@@ -206,18 +206,18 @@ bool PotionsMenu::potionIsActive(PotionType type) const
 
 int PotionsMenu::getTotalPotionsAmount() const
 {
-    int total = 0;
+    double total = 0;
     for (const PotionIcon* icon : m_icons)
         total += icon->getAmount();
-    return total;
+    return GameUtils::wholePart(total);
 }
 
 int PotionsMenu::getNewPotionsAmount() const
 {
-    int total = 0;
+    double total = 0;
     for (const PotionIcon* icon : m_icons)
         total += icon->getUnusedAmount();
-    return total;
+    return GameUtils::wholePart(total);
 }
 
 bool PotionsMenu::isInMainMenu()

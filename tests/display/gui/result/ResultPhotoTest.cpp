@@ -76,7 +76,8 @@ TEST_F(ResultPhotoTest, AHitIsPhotographedWhereItHappened)
     links.plantAt(picturePath() += ".tmp");
     startRun();
     ASSERT_TRUE(runUntil([] { return sheep().isFalling() && sheep().y < 600; }));
-    const Vec2 marker{320, sheep().y + 120};
+    // Below the character, which falls on towards it while the hit slows the game down.
+    const Vec2 marker{320, sheep().y - 120};
     mark(marker);
     SheepObject::instance->die(SheepDieReason::ObstacleHit, SheepSwipeDirection::Left);
     ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }));

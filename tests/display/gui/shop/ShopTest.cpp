@@ -5,6 +5,7 @@
 #include "display/gui/shop/ItemLineSlot.h"
 #include "display/gui/shop/SheepLine.h"
 #include "display/gui/shop/SheepLineSlot.h"
+#include "support/DrawCount.h"
 #include "support/EconomyFixture.h"
 #include "upgrade/UpgradeManager.h"
 
@@ -163,6 +164,24 @@ TEST_F(ShopTest, ANewConfigurationUnlocksTheCharactersWhoseLevelHasPassed)
     boot();
     setConfig("CARDS_CHESTS.heroAwardLevels", "[3, 4, 5]");
     EXPECT_EQ(UpgradeManager::instance->getCharacterUnlockCount(), 3);
+}
+
+TEST_F(ShopTest, AChestsItemIsDrawnFromTheShuffledItemsForSale)
+{
+    bootToMenu();
+    EXPECT_EQ(integerDrawsTakenBy([] { EXPECT_EQ(Shop::instance->getRandomLockedItemToWin(true)->getType(), 1); }), 0)
+        << "the first item comes without a draw";
+    slot(Hat, 1).unlock();
+    slot(Hat, 2).unlock();
+    slot(Sheep, SheepIds::BlackSheep).unlock();
+
+    const auto forSale = std::ranges::count_if(hats().getItems(), &ItemLineSlot::isForSale);
+    ASSERT_GT(forSale, 2);
+    ItemLineSlot* won = nullptr;
+    // A draw for each place of the shuffle after the first, and one for the pick.
+    EXPECT_EQ(integerDrawsTakenBy([&] { won = Shop::instance->getRandomLockedItemToWin(true); }), forSale);
+    ASSERT_NE(won, nullptr);
+    EXPECT_TRUE(won->isForSale());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameUtils.h"
 
+#include <bit>
+
 namespace {
 
 TEST(WheelRulesTest, ChestsAreWonInProportionToTheirSectors)
@@ -26,6 +28,25 @@ TEST(WheelRulesTest, ChestsAreWonInProportionToTheirSectors)
     EXPECT_NEAR(chests[0], SPINS * 3. / 8, SPINS * 0.015);
     EXPECT_NEAR(chests[1], SPINS * 3. / 8, SPINS * 0.015);
     EXPECT_NEAR(chests[2], SPINS * 2. / 8, SPINS * 0.015);
+}
+
+TEST(WheelRulesTest, ASpinPassesOverOneNumberAndIsDrawnFromTheNext)
+{
+    const float belowOnePointSix = std::bit_cast<float>(0x3FCCCCCC);
+    int targetsApart = 0;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        GameUtils::initRandom(seed);
+        (void)GameUtils::random();
+        const float force = GameUtils::random();
+        const auto expected = [force](float extraTurns) { return 100 - (force * extraTurns + 3.6f) * 1.15f * 360; };
+
+        GameUtils::initRandom(seed);
+        const auto spin = WheelRules::drawSpin(100, -1, [](int) { return true; });
+        ASSERT_EQ(spin.target, expected(belowOnePointSix)) << seed;
+        ASSERT_EQ(spin.seconds, force + 2.5f) << seed;
+        targetsApart += expected(belowOnePointSix) != expected(1.6f) ? 1 : 0;
+    }
+    EXPECT_GT(targetsApart, 0) << "some of the seeds tell the two constants apart";
 }
 
 TEST(WheelRulesTest, AShortenedSpinKeepsItsDirectionAndItsSector)
