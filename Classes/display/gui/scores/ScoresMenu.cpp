@@ -265,5 +265,5 @@ void ScoresMenu::renderScores(std::vector<ScoreData> list)
     if (list.empty())
         m_table->showMessage(TABS[static_cast<int>(m_tab)].emptyMessage);
     else
-        m_table->showRows(std::move(list));
+        m_table->showRows(list);
 }
