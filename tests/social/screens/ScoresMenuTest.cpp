@@ -67,6 +67,19 @@ TEST_P(AtEachSizeTest, TheScoresScreenShowsEachTabsTable)
 
 using ScoresMenuTest = CrowdedFixture;
 
+TEST_F(ScoresMenuTest, TheCountryTabOfAPlayerWhoseCountryIsUnknownNamesNone)
+{
+    host.java.countryCode = "";
+    boot();
+    logIn();
+    MainMenu::instance->loadScoresCallback();
+    runOnline(1);
+    tapText("All scores");
+    tapFrame("button score local.png");
+    runOnline(1.2f);
+    EXPECT_TRUE(showsText("Overall scores\nlocal scores"));
+}
+
 TEST_F(ScoresMenuTest, OnlyTheNewestRequestsAnswerIsDrawn)
 {
     boot();

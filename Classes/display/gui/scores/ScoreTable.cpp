@@ -28,9 +28,14 @@ std::string characterPicture(int characterId)
     return "char_score_" + std::to_string(types[known ? characterId : SheepIds::UsualSheep].pictureNumber) + ".png";
 }
 
+/// Players' names come in a face of their own, which has the letters of more of the names that people choose. They
+/// wear the outline of the digits beside them, so that a row reads as one line.
 Label* loginLabel(const std::string& login)
 {
-    Label* label = Label::create({NAME_FONT, 40}, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
+    FontConfig font = FontManager::getConfig(0, true);
+    font.file = NAME_FONT;
+    Label* label = Label::create(font, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
+    label->setOutlineColor(widgets::PLUM);
     label->setKerning(-3);
     widgets::place(label, {.scale = {0.645975f, 0.783f}, .position = {78, -2}, .z = 3000});
     widgets::limitWidth(*label, 256);

@@ -213,11 +213,16 @@ void ScoresMenu::loadScores()
 
 void ScoresMenu::updateHeadersAndIcons()
 {
-    std::string title = m_tab == Tab::Friends ? "friends scores" : "world scores";
+    std::string title = m_tab == Tab::Friends ? "friends scores"
+                        : m_tab == Tab::World ? "world scores"
+                                              : "local scores";
     std::string time = m_daily ? "Daily" : "Overall";
     if (m_tab == Tab::Local) {
         time += " scores";
-        title = "(" + GameConfig::getInstance()->getCountry(SocialManager::instance->getCountryCode()) + ")";
+        const std::string country = GameConfig::getInstance()->getCountry(SocialManager::instance->getCountryCode());
+        // With no country known the brackets would hold nothing.
+        if (!country.empty())
+            title = "(" + country + ")";
     }
     engine::log("[score header] %d %d %d %s %s", m_tab != Tab::Friends, !m_daily, m_tab != Tab::Local, title.c_str(),
                 time.c_str());
