@@ -99,7 +99,8 @@ void AvatarLoader::onAvatarNameLoaded(const std::string& tag, const std::string&
     }
 
     log("avatar Start loading Facebook avatar, url: %s", url.asString().c_str());
-    engine::http().get({.url = url.asString()},
+    // The network's pictures are served from wherever its content lies.
+    engine::http().get({.url = url.asString(), .redirects = engine::Redirects::AnyWebAddress},
                        m_lifetime.guard([this](const engine::HttpResponse& response) { onImageDownLoaded(response); }));
 }
 
