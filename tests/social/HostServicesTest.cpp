@@ -83,7 +83,7 @@ TEST_F(HostServicesTest, ALoginForAnInvitationEndsInOne)
 
     completeLogin(R"({"id": "5", "name": "Whole Name"})");
     EXPECT_EQ(social().getPlayerId(), "5");
-    EXPECT_EQ(social().getEnteredLogin(), "Whole Name");
+    EXPECT_EQ(social().getEnteredLogin(), "WholeName") << "as the login form would have taken it";
     EXPECT_THAT(host.social.permissionRequests, ElementsAre(ElementsAre("public_profile", "user_friends")));
     EXPECT_THAT(host.social.invitationLinks, SizeIs(1));
 

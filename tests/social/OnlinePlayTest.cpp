@@ -48,7 +48,7 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
 
     // The login, the registration and its award.
     logIn();
-    EXPECT_EQ(playerOnService().name, "Робин & 羊=Wood");
+    EXPECT_EQ(playerOnService().name, "Робин&羊=Wood") << "as the login form would have taken it";
     EXPECT_EQ(playerOnService().login, "R&b=Я");
     EXPECT_EQ(playerOnService().country, "United Kingdom");
     EXPECT_EQ(host.analytics.count("Register"), 1);
