@@ -57,13 +57,9 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
     pressBack();
     ASSERT_TRUE(runOnlineUntil([] { return !MenuManager::instance->awardMenu->getIsActive(); }));
 
-    // Friends and their pictures.
+    // Friends, and notifications of which one is liked and one disliked.
     EXPECT_THAT(social().getFriends(),
                 ElementsAre(FieldsAre("2", "Ada", 300, true, false), FieldsAre("3", "Ben", 22, false, false)));
-    for (const std::string& id : {std::string("2"), std::string("3"), PLAYER})
-        EXPECT_TRUE(exists(dataFolder() / ("large_" + id + "_avatar.jpg"))) << id;
-
-    // One notification is liked and one disliked.
     for (const auto& [sender, button] : {std::pair{"2", "Like0001.png"}, std::pair{"3", "dislike0001.png"}}) {
         service.edit([from = sender](ServiceModel& model) { model.notifications.push_back({PLAYER, from, 1, 22, 9}); });
         revisitMainMenu();
@@ -71,6 +67,9 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
         tapFrame(button);
         runOnline(1);
     }
+    // The player's own picture came first; the overlay has asked for the friends' since.
+    for (const std::string& id : {std::string("2"), std::string("3"), PLAYER})
+        EXPECT_TRUE(exists(dataFolder() / ("large_" + id + "_avatar.jpg"))) << id;
     EXPECT_THAT(service.model().notifications, IsEmpty());
     EXPECT_THAT(service.model().bonuses, UnorderedElementsAre(grant("2", PLAYER, 5), grant(PLAYER, "2", 5),
                                                               grant("3", PLAYER, 10), grant(PLAYER, "3", 0)));
