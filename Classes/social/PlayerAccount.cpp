@@ -57,11 +57,13 @@ void PlayerAccount::submitPlayerInfo()
     if (!m_login.isLogged())
         return;
 
-    // Balances sent before the service has told its own could overwrite larger ones. When it cannot tell them, they
-    // wait for the next start.
+    // Balances sent before the service has told its own could overwrite larger ones. They wait for the record, which
+    // a failed request would leave unknown for the rest of the sitting, so each report held back asks for it again.
     m_balancesHeldBack = !m_recordKnown;
-    if (m_balancesHeldBack)
+    if (m_balancesHeldBack) {
+        getPlayerInfoFromServer();
         return;
+    }
 
     const UpgradeManager& wallet = *UpgradeManager::instance;
     m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getExp(),
@@ -123,8 +125,13 @@ void PlayerAccount::submitLogin()
 
 void PlayerAccount::getPlayerInfoFromServer()
 {
+    if (m_recordPending)
+        return;
+
+    m_recordPending = true;
     m_service.send(WebRequests::getPlayerInfo(m_login.playerId()), "onPlayerInfoReceived error",
                    [this](const WebService::Answer& answer) {
+                       m_recordPending = false;
                        const auto record = WebAnswers::playerRecord(answer.value_or(""));
                        if (!record)
                            return;

@@ -1,11 +1,13 @@
 #include "BuildSettings.h"
 #include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/popups/AwardMenu.h"
 #include "display/gui/result/ResultLeaderboard.h"
 #include "display/gui/result/ResultMenu.h"
 #include "display/gui/scores/ScoresMenu.h"
 #include "social/SocialManager.h"
+#include "support/LoopbackServer.h"
 #include "support/OnlineFixture.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -137,6 +139,50 @@ TEST_F(OnlinePlayTest, WhatTheServiceCannotTellIsNotOverwritten)
     EXPECT_EQ(playerOnService().coins, 5000);
     EXPECT_EQ(playerOnService().crystals, 900);
     EXPECT_EQ(playerOnService().tokens, 70);
+
+    // Once the record can be had, the next report asks for it and then goes out.
+    service.edit([](ServiceModel& model) { model.failingEndpoints.clear(); });
+    UpgradeManager::instance->addTokens(1);
+    runOnline(1);
+    EXPECT_EQ(UpgradeManager::instance->getCrystalls(), 900);
+    EXPECT_EQ(playerOnService().tokens, UpgradeManager::instance->getTokens());
+    EXPECT_EQ(playerOnService().coins, UpgradeManager::instance->getExp());
+}
+
+TEST_F(OnlinePlayTest, ARedirectToAnotherHostIsNotFollowed)
+{
+    LoopbackServer impostor;
+    impostor.answer("/service/get_player_info", "999999*999999*999999*0");
+    impostor.answer("/service/register", "1");
+    service.redirectTo(impostor.address());
+    boot();
+    logIn();
+    UpgradeManager::instance->addTokens(1);
+    runOnline(1);
+
+    EXPECT_THAT(impostor.requests(), IsEmpty());
+    EXPECT_NE(UpgradeManager::instance->getCrystalls(), 999999);
+    EXPECT_TRUE(diagnostics.hasLogged("a redirect to another site"));
+}
+
+TEST_F(OnlinePlayTest, AProfileNameReachesTheServiceAsTheLoginFormWouldHaveTakenIt)
+{
+    std::string name = "Ro\x07"
+                       "b\ni\tn*|#\xFF";
+    for (int i = 0; i < 132; ++i)
+        name += "羊";
+    name += "d";
+    ASSERT_EQ(name.size(), 409);
+    service.editNetwork([&](StandInService::Network& network) { network.playerName = network.playerFirstName = name; });
+    boot();
+    logIn();
+    runOnline(0.5f);
+
+    std::string cleaned = "Robin";
+    for (int i = 0; i < 83; ++i)
+        cleaned += "羊";
+    EXPECT_EQ(playerOnService().name, cleaned);
+    EXPECT_EQ(playerOnService().login, cleaned);
 }
 
 TEST_F(OnlinePlayTest, WhoIsOnlineIsAskedOnceAMinute)
@@ -186,6 +232,33 @@ TEST_F(OnlinePlayTest, ARequestThatTimesOutIsAnErrorAndCanBeMadeAgain)
     EXPECT_FALSE(social().isUpdatingBonuses());
     EXPECT_EQ(social().getTotalBonus(), 10);
 }
+
+/// A way in which the service fails, and whether the game asks for notifications again while the main menu stays.
+using ReceiveFailure = std::pair<Behaviour, bool>;
+class FailedReceiveTest : public OnlineFixture, public WithParamInterface<ReceiveFailure> {};
+
+TEST_P(FailedReceiveTest, OnlyTheServicesErrorPageStopsTheNotificationsUntilTheMenuShowsAgain)
+{
+    const auto [failure, askedAgain] = GetParam();
+    service.edit([](ServiceModel& model) { model.players[PLAYER] = {}; });
+    service.addFriend("2", {.name = "Ada"});
+    boot();
+    logIn();
+    runOnline(2);
+    service.behave(failure);
+    runOnline(1);
+    service.behave(Behaviour::Normal);
+    service.edit([](ServiceModel& model) { model.notifications.push_back({PLAYER, "2", 1, 22, 9}); });
+    runOnline(2);
+
+    ASSERT_TRUE(MainMenu::instance->getIsActive());
+    EXPECT_THAT(NotificationMenu::instance->friendProvider().queue(), SizeIs(askedAgain ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailedReceiveTest,
+                         Values(ReceiveFailure{Behaviour::Down, true}, ReceiveFailure{Behaviour::ProxyPage, true},
+                                ReceiveFailure{Behaviour::ErrorPage, false}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.first)); });
 
 class MisbehavingServiceTest : public OnlineFixture, public WithParamInterface<Behaviour> {};
 
