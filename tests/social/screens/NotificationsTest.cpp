@@ -135,7 +135,7 @@ TEST_F(NotificationsTest, AShortScreenStillHasRoomForOneStrip)
     windowSize = {800, 600};
     boot();
     announceAchievements({0, 9});
-    runFor(0.9f);
+    runFor(2.1f);
     EXPECT_THAT(shown(Strips), SizeIs(1));
     EXPECT_EQ(overlay().getQueueMessageCount(), 1);
     screenshot("strip-short-screen");
