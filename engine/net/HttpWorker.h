@@ -15,7 +15,7 @@ public:
     struct Job {
         std::string url;
         Redirects redirects;
-        std::chrono::milliseconds timeout; ///< For the whole answer, redirects included.
+        std::chrono::milliseconds timeout;            ///< For the whole answer, redirects included.
         std::function<void(HttpResponse)> onFinished; ///< Called on the worker's thread.
     };
 
