@@ -57,8 +57,7 @@ void PlayerAccount::submitPlayerInfo()
     if (!m_login.isLogged())
         return;
 
-    // Balances sent before the service has told its own could overwrite larger ones. They wait for the record, which
-    // a failed request would leave unknown for the rest of the sitting, so each report held back asks for it again.
+    // Balances sent before the service has told its own could overwrite larger ones: a report waits and asks again.
     m_balancesHeldBack = !m_recordKnown;
     if (m_balancesHeldBack) {
         getPlayerInfoFromServer();

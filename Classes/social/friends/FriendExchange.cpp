@@ -117,6 +117,7 @@ void FriendExchange::updateBonuses()
     m_service.send(WebRequests::getBonuses(m_login.playerId()), "bonus update error",
                    [this](const WebService::Answer& answer) {
                        m_bonusesPending = false;
+                       // A lost answer says nothing of the bonuses, so it must not empty the list.
                        if (answer)
                            onBonusesUpdated(*answer);
                    });
