@@ -12,7 +12,7 @@ void AvatarFolder::onStored(const std::string& fileName)
     if (!m_pictures)
         scan();
     count(fileName);
-    while (m_total > m_budget && m_pictures->size() > 1)
+    while (m_total > BUDGET_BYTES && m_pictures->size() > 1)
         dropOldestBut(fileName);
 }
 

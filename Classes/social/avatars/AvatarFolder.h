@@ -14,8 +14,6 @@ public:
     /// Several thousand pictures of the size that is asked for.
     static constexpr std::uintmax_t BUDGET_BYTES = 32 * 1024 * 1024;
 
-    explicit AvatarFolder(std::uintmax_t budget = BUDGET_BYTES) : m_budget(budget) {}
-
     /// Counts a picture that has just been written there.
     void onStored(const std::string& fileName);
 
@@ -29,7 +27,6 @@ private:
     void count(const std::string& fileName);
     void dropOldestBut(const std::string& fileName);
 
-    std::uintmax_t m_budget;
     std::filesystem::path m_folder;
     /// Read from the disk when the first picture is stored, and kept up to date from then on.
     std::optional<std::map<std::string, Picture>> m_pictures;
