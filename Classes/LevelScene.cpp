@@ -60,7 +60,6 @@ void LevelScene::forgetPastRuns()
 
 LevelScene::LevelScene() : GameScene("LevelScene", 0)
 {
-    SocialManager::instance->clearVideoRequest();
     MenuManager::instance->hide(std::vector<GameScene*>{MainMenu::instance});
     check(!instance);
     level = instance = this;
