@@ -210,6 +210,10 @@ void AchievementGroup::collectAchievement()
 void AchievementGroup::flyCrystals(int count)
 {
     constexpr float INTERVAL = 0.1f;
+    // The crystals only show the reward, which is already paid; a served reward of millions would stop the game under
+    // as many objects.
+    constexpr int MOST_FLYING_CRYSTALS = 100;
+    count = std::min(count, MOST_FLYING_CRYSTALS);
     AchievementMenu& screen = *AchievementMenu::instance;
     for (int i = 0; i < count; ++i) {
         screen.createObject<MovingCoin>("achievements", m_crystal, nullptr, 0.f, 0.f, 1,
