@@ -26,21 +26,23 @@ struct Look {
     float arrowRotation;
     Vec2 arrowPosition;
     float lineHeight = 54;
+    float labelRise = 0;
 };
 
 /// By TipType.
 constexpr std::array<Look, 4> LOOKS{{
     {"Swipe to launch\nthe Wheel of Fortune", {475, 160}, -220, {160, 75}, 0},
     {"Visit shop\nto customize\ncharacters!", {345, 165}, -25, {160, -85}},
-    {"Use potions\nto enchance\nyour characters", {365, 165}, -25, {160, -115}},
+    {"Use potions\nto enchance\nyour characters", {365, 165}, -25, {160, -115}, 54, 15},
     {"Invite friends\nto compete\nwith them!", {375, 165}, 25, {-160, -115}},
 }};
 
 Node* createBubble(const Look& look)
 {
     // The arrow lies over the panel's edge and under the text.
-    Node* bubble = widgets::hintBubble(look.text, look.frame, {.lineHeight = look.lineHeight, .scale = 0.8f, .z = 1},
-                                       {.z = INT_MAX});
+    Node* bubble = widgets::hintBubble(
+        look.text, look.frame, {.lineHeight = look.lineHeight, .scale = 0.8f, .position = {0, look.labelRise}, .z = 1},
+        {.z = INT_MAX});
     bubble->addChild(widgets::sprite("hint arrow.png",
                                      {.scale = 0.8f, .rotation = look.arrowRotation, .position = look.arrowPosition}));
     bubble->setVisible(false);
