@@ -197,6 +197,11 @@ bool PotionsMenu::touchInsidePanel(Vec2 point) const
     return m_open && m_panel->getWorldCascadeBoundingBox().contains(point);
 }
 
+bool PotionsMenu::panelCovers(const Rect& box) const
+{
+    return m_open && !m_panel->getWorldCascadeBoundingBox().intersected(box).isEmpty();
+}
+
 bool PotionsMenu::potionIsActive(PotionType type) const
 {
     return getIcon(type)->isActive();

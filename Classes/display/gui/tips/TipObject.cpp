@@ -11,6 +11,7 @@
 #include "display/gui/wheel/SpinWheel.h"
 #include "tween/Animate.h"
 #include "upgrade/UpgradeManager.h"
+#include "utils/GameUtils.h"
 
 #include <climits>
 
@@ -72,13 +73,16 @@ TipObject::Script TipObject::scriptFor(TipType type)
                 1100,        [menu] { return menu->needShopTip(); },   [menu] { return menu->getIsNotActive(); },
                 buttonsShown};
     case TipType::Potions:
+        // On a short screen the prompt stands where the bubble would hide it; the bubble goes below it, beside the
+        // button still, and over the character as the shop's bubble is.
         return {menu,
                 menu->getSideButton(NewButtonType::Potions),
                 {-260, 180},
                 1750,
                 [menu] { return menu->needPotionsTip(); },
                 [panel = menus.potionsMenu] { return panel->getIsActive(); },
-                buttonsShown};
+                buttonsShown,
+                menu->getPrompt()};
     case TipType::Friends:
         return {menu,        menu->getFriendsButton(), {274, 190},
                 2100,        needFriendAchievement,    [panel = menus.friendsMenu] { return panel->getIsActive(); },
@@ -109,8 +113,19 @@ void TipObject::update(float /*dt*/)
     showWithAlpha(*m_node, inSight ? m_alpha : 0);
     m_node->setPosition(m_script.offset +
                         (anchor ? anchor->getParent()->convertToWorldSpace(anchor->getPosition()) : Vec2{}));
+    if (m_script.keptClear && !GameUtils::isDesignShape())
+        keepClearOfText();
     if (isActive() && m_script.hidesWhen())
         hide();
+}
+
+void TipObject::keepClearOfText()
+{
+    constexpr float GAP = 4;
+    const Rect frame = m_node->getChildren().front()->getWorldCascadeBoundingBox();
+    const Rect text = m_script.keptClear->getWorldCascadeBoundingBox();
+    if (m_script.keptClear->isVisible() && !frame.intersected(text).isEmpty())
+        m_node->setPositionY(m_node->getPositionY() - (frame.top() + GAP - text.y));
 }
 
 void TipObject::show()

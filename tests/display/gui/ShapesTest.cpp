@@ -1,0 +1,64 @@
+// What stands elsewhere on screens of another shape than the design's 640 by 960 units, so that it neither leaves the
+// screen nor covers a text there. On the design screen every figure is the layout's own, overlaps included.
+
+#include "AppScene.h"
+#include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
+#include "support/EconomyFixture.h"
+#include "utils/GameUtils.h"
+
+using namespace engine;
+
+namespace {
+
+class ShapesTest : public EconomyFixture, public testing::WithParamInterface<PixelSize> {
+public:
+    ShapesTest() { windowSize = GetParam(); }
+
+    [[nodiscard]] static bool isDesignShape() { return GameUtils::isDesignShape(); }
+
+    /// Where a node and its children are drawn, on the screen or not.
+    [[nodiscard]] static Rect boxOf(const Node& node) { return node.getWorldCascadeBoundingBox(); }
+
+    [[nodiscard]] static bool overlap(const Rect& a, const Rect& b) { return !a.intersected(b).isEmpty(); }
+
+    /// The frame of the hint bubble that shows this text.
+    [[nodiscard]] Rect hintFrame(std::string_view text) const
+    {
+        const Node* label = findText(text);
+        return label ? boxOf(*label->getParent()->getChildren().front()) : Rect{};
+    }
+};
+
+TEST_P(ShapesTest, TheMenusPromptStaysInSightOfThePotionsHintAndPanel)
+{
+    presetSaved("potions", "2*0|0*0|1*0|");
+    presetExperiencedPlayer(31);
+    bootToMenu();
+    runFor(1);
+    const Node& prompt = *MainMenu::instance->getPrompt();
+    const Rect hint = hintFrame("Use potions\nto enchance\nyour characters");
+    ASSERT_FALSE(hint.isEmpty());
+    EXPECT_TRUE(isDesignShape() || !overlap(hint, boxOf(prompt)));
+
+    openPotions();
+    EXPECT_TRUE(isDesignShape() || prompt.getDisplayedOpacity() == 0) << "under the panel's hints";
+    goHome();
+    EXPECT_EQ(prompt.getDisplayedOpacity(), 255);
+}
+
+TEST_P(ShapesTest, TheLevelBarsPrizeIsWhollyInView)
+{
+    presetSaved("money", 800);
+    presetSaved("levelSaveKey", 20);
+    bootToMenu();
+    const Rect prize = boxOf(*findFrame("golden chest icon.png"));
+    const Rect screen{0, 0, GameUtils::screenWidth, GameUtils::screenHeight};
+    EXPECT_TRUE(isDesignShape() || prize.intersected(screen).height == prize.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShapesTest,
+                         testing::Values(PixelSize{640, 960}, PixelSize{720, 1560}, PixelSize{480, 640}),
+                         [](const auto& test) { return std::to_string(test.param.width); });
+
+} // namespace
