@@ -4,8 +4,12 @@
 #include "AppScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/shop/BaseLineSlot.h"
+#include "display/gui/shop/SheepLine.h"
+#include "display/gui/shop/Shop.h"
 #include "support/EconomyFixture.h"
 #include "utils/GameUtils.h"
+#include "utils/SheepId.h"
 
 using namespace engine;
 
@@ -55,6 +59,24 @@ TEST_P(ShapesTest, TheLevelBarsPrizeIsWhollyInView)
     const Rect prize = boxOf(*findFrame("golden chest icon.png"));
     const Rect screen{0, 0, GameUtils::screenWidth, GameUtils::screenHeight};
     EXPECT_TRUE(isDesignShape() || prize.intersected(screen).height == prize.height);
+}
+
+TEST_P(ShapesTest, TheChosenCharacterStaysClearOfItsNeighbours)
+{
+    bootToMenu();
+    openShop();
+    const std::vector<BaseLineSlot*>& characters = Shop::instance->getSheepLine()->getSlots();
+    // The widest: the ram, the bear and the moose with its antlers.
+    for (const SheepId chosen : {SheepIds::BlackSheep, SheepIds::Bear, SheepIds::Moose}) {
+        choose(LineKind::Sheep, chosen);
+        runFor(0.5f);
+        for (const SheepId neighbour : {chosen - 1, chosen + 1}) {
+            if (neighbour < std::ssize(characters)) {
+                EXPECT_FALSE(overlap(boxOf(*characters[chosen]), boxOf(*characters[neighbour])))
+                    << chosen << " and " << neighbour;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesTest,
