@@ -1,10 +1,12 @@
-// What stands elsewhere on screens of another shape than the design's 640 by 960 units, so that it neither leaves the
-// screen nor covers a text there. On the design screen every figure is the layout's own, overlaps included.
+// Where the screens' parts stand in windows of three shapes, so that none leaves the screen or covers a text. On the
+// design screen of 640 by 960 units the layouts' own figures hold, overlaps included.
 
 #include "AppScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
+#include "display/gui/shop/ItemLine.h"
+#include "display/gui/shop/ItemLineSlot.h"
 #include "display/gui/shop/SheepLine.h"
 #include "display/gui/shop/Shop.h"
 #include "support/EconomyFixture.h"
@@ -14,6 +16,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* LOCKED_ITEM = "Buy or play spin\nwheel to unlock!";
 
 class ShapesTest : public EconomyFixture, public testing::WithParamInterface<PixelSize> {
 public:
@@ -76,6 +80,21 @@ TEST_P(ShapesTest, TheChosenCharacterStaysClearOfItsNeighbours)
                     << chosen << " and " << neighbour;
             }
         }
+    }
+}
+
+TEST_P(ShapesTest, TheShopsCaptionsLieOnTheCellsThatTheyName)
+{
+    bootToMenu();
+    openShop();
+    for (const LineKind kind : {LineKind::Hat, LineKind::Hand}) {
+        choose(kind, 3);
+        runFor(1);
+        const ItemLine& line = *Shop::instance->getItemLine(kind);
+        const Rect cell = boxOf(*line.getCurrentItem());
+        const Rect caption = boxOf(*NodeSearch::withText(*Shop::instance->getItemLine(kind), LOCKED_ITEM).at(0));
+        EXPECT_GE(caption.y, cell.y);
+        EXPECT_LE(caption.top(), cell.top());
     }
 }
 
