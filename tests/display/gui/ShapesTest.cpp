@@ -98,6 +98,20 @@ TEST_P(ShapesTest, TheShopsCaptionsLieOnTheCellsThatTheyName)
     }
 }
 
+TEST_P(ShapesTest, TheWheelsHintHidesNoMoreOfTheWheelThanOnTheDesignScreen)
+{
+    // A fifth of the wheel, below a point 150 units under its middle.
+    constexpr float DESIGN_REACH = 150;
+    presetSaved("tokens", 1);
+    bootToMenu();
+    openWheel();
+    runFor(1);
+    const Rect hint = hintFrame("Swipe to launch\nthe Wheel of Fortune");
+    ASSERT_FALSE(hint.isEmpty());
+    EXPECT_LE(hint.top(), boxOf(*findFrame("prize wheel.png")).center().y - DESIGN_REACH);
+    EXPECT_FALSE(overlap(hint, boxOf(*findText("x1"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesTest,
                          testing::Values(PixelSize{640, 960}, PixelSize{720, 1560}, PixelSize{480, 640}),
                          [](const auto& test) { return std::to_string(test.param.width); });

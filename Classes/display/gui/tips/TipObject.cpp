@@ -14,6 +14,8 @@
 #include "utils/GameUtils.h"
 
 #include <climits>
+#include <cmath>
+#include <utility>
 
 using namespace engine;
 
@@ -50,11 +52,31 @@ Node* createBubble(const Look& look)
     return bubble;
 }
 
+/// The wheel's bubble stands at a quarter of the screen's height, over the foot of the wheel. On a shorter screen,
+/// where that would hide more of the wheel and reach the token plate, it shrinks as the plate does and covers no more
+/// of the wheel than on the design screen.
+std::pair<Vec2, float> wheelHintPlace()
+{
+    constexpr float DESIGN_HEIGHT = 960;
+    constexpr float WHEEL_HEIGHT = 0.49f;
+    constexpr float HINT_HEIGHT = 0.25f;
+    const float frameHeight = LOOKS[static_cast<std::size_t>(TipType::SpinWheel)].frame.height;
+    const float factor = GameUtils::screenFactor;
+    if (factor >= 1)
+        return {widgets::onScreen(0.5f, HINT_HEIGHT), 1.f};
+
+    const float scale = std::pow(factor, 1.5f);
+    const float designTopBelowWheel = (WHEEL_HEIGHT - HINT_HEIGHT) * DESIGN_HEIGHT - frameHeight / 2;
+    const float top = WHEEL_HEIGHT * GameUtils::screenHeight - designTopBelowWheel;
+    return {{GameUtils::screenWidth / 2, top - scale * frameHeight / 2}, scale};
+}
+
 } // namespace
 
 TipObject::TipObject(TipType type) : m_script(scriptFor(type))
 {
     m_node = m_script.scene->addChild(createBubble(LOOKS[static_cast<std::size_t>(type)]));
+    m_node->setScale(m_script.scale);
 }
 
 TipObject::~TipObject()
@@ -89,10 +111,12 @@ TipObject::Script TipObject::scriptFor(TipType type)
                 buttonsShown};
     case TipType::SpinWheel: break;
     }
+    const auto [place, scale] = wheelHintPlace();
     return {.scene = menus.spinWheel,
-            .offset = widgets::onScreen(0.5f, 0.25f),
+            .offset = place,
             .showsWhen = SpinWheel::hasTokens,
-            .hidesWhen = [wheel = menus.spinWheel] { return wheel->getIsRotating(); }};
+            .hidesWhen = [wheel = menus.spinWheel] { return wheel->getIsRotating(); },
+            .scale = scale};
 }
 
 bool TipObject::needFriendAchievement()

@@ -55,6 +55,7 @@ private:
         std::function<bool()> allowed = [] { return true; };
         /// A text that the bubble steps down below wherever it would cover it, except on the design screen.
         const engine::Node* keptClear = nullptr;
+        float scale = 1;
     };
 
     [[nodiscard]] static Script scriptFor(TipType type);
