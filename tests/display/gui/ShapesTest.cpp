@@ -3,12 +3,14 @@
 
 #include "AppScene.h"
 #include "display/gui/MenuManager.h"
+#include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/ItemLine.h"
 #include "display/gui/shop/ItemLineSlot.h"
 #include "display/gui/shop/SheepLine.h"
 #include "display/gui/shop/Shop.h"
+#include "engine/text/Label.h"
 #include "support/EconomyFixture.h"
 #include "utils/GameUtils.h"
 #include "utils/SheepId.h"
@@ -110,6 +112,25 @@ TEST_P(ShapesTest, TheWheelsHintHidesNoMoreOfTheWheelThanOnTheDesignScreen)
     ASSERT_FALSE(hint.isEmpty());
     EXPECT_LE(hint.top(), boxOf(*findFrame("prize wheel.png")).center().y - DESIGN_REACH);
     EXPECT_FALSE(overlap(hint, boxOf(*findText("x1"))));
+}
+
+TEST_P(ShapesTest, TheAchievementsHomeButtonCoversNoTextOrButtonOfTheList)
+{
+    // The icons and stars of the cells pass under it as the list scrolls; the cells' texts and buttons stand clear.
+    presetSaved("collectables1SaveKey", 200);
+    presetSaved("best_score", 85);
+    bootToMenu();
+    openAchievements();
+    runFor(2);
+    AchievementMenu& screen = *AchievementMenu::instance;
+    const Rect home = boxOf(*NodeSearch::withFrame(screen, "Button menue.png").at(0));
+    for (int scroll = 0; scroll < 12; ++scroll) {
+        for (const Label* text : NodeSearch::ofType<Label>(screen))
+            EXPECT_FALSE(overlap(home, NodeSearch::boundsOnScreen(*text))) << text->getText();
+        for (const Node* button : NodeSearch::withFrame(screen, "button collect.png"))
+            EXPECT_FALSE(overlap(home, NodeSearch::boundsOnScreen(*button)));
+        swipe({320, 300}, {320, 560});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShapesTest,
