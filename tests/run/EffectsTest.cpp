@@ -42,6 +42,9 @@ TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
     startRun();
     const auto buttons = NodeSearch::ofType<MainMenuNewButton>(level());
     ASSERT_EQ(buttons.size(), 1);
+    // One potion is new, which the main menu's button would count.
+    const Node& badge = *buttons.front()->getBadge();
+    EXPECT_FALSE(badge.isVisible());
 
     tap(buttons.front());
     ASSERT_TRUE(PotionsMenu::instance->getIsActive());
@@ -51,6 +54,8 @@ TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
 
     ASSERT_TRUE(playUntil([] { return level().runTime > 7; }));
     EXPECT_NEAR(buttons.front()->getOpacity(), 127, 5);
+    EXPECT_NEAR(badge.getOpacity(), 127, 5);
+    EXPECT_FALSE(badge.isVisible());
     ASSERT_TRUE(playUntil([] { return level().runTime > 8.1f; }));
     EXPECT_FALSE(buttons.front()->isVisible());
 }

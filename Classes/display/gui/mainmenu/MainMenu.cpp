@@ -21,6 +21,7 @@
 #include "display/gui/tips/TipsManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Menu.h"
+#include "engine/text/Label.h"
 #include "social/SocialManager.h"
 #include "upgrade/PrizeManager.h"
 #include "upgrade/SaveManager.h"
@@ -141,7 +142,7 @@ void MainMenu::update(float dt)
         MenuManager::instance->hide(this);
 
     AchievementMenu::instance->updateAchievements(dt);
-    m_title->update();
+    m_title->update(dt, isPromptUnderPotions());
     m_buttons->update(dt);
     m_counters->update(dt, m_buttonsShown && !m_playStarted);
     if (!m_playStarted)
@@ -149,6 +150,14 @@ void MainMenu::update(float dt)
     if (getIsActive() && m_buttonsShown && dt > 0.00001f)
         updateOffers();
     setVisible(Shop::instance->getIsNotActive());
+}
+
+/// On the design screen the prompt stays under the potions panel's dimmer, and some of its hints cover it; on another
+/// shape the prompt yields to them.
+bool MainMenu::isPromptUnderPotions() const
+{
+    return !GameUtils::isDesignShape() &&
+           PotionsMenu::instance->panelCovers(m_title->getPrompt()->getWorldCascadeBoundingBox());
 }
 
 void MainMenu::updateIdleButtons(float dt)
@@ -281,6 +290,11 @@ Node* MainMenu::getFriendsButton() const
 Node* MainMenu::getAchievementsButton() const
 {
     return m_buttons->getAchievements();
+}
+
+const Node* MainMenu::getPrompt() const
+{
+    return m_title->getPrompt();
 }
 
 bool MainMenu::hasSideButtonNews() const

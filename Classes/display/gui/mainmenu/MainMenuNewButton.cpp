@@ -140,6 +140,11 @@ void MainMenuNewButton::addNewMark()
     mark->addChild(widgets::label("New!", {.font = 0, .outlined = true, .outline = {0, 0, 0, 100}, .kerning = 2}));
 }
 
+Node* MainMenuNewButton::getBadge() const
+{
+    return m_badge;
+}
+
 int MainMenuNewButton::getAmount() const
 {
     switch (m_type) {

@@ -103,8 +103,7 @@ void PotionIcon::update(float dt)
         hideHint(0);
 
     m_buyButton->setVisible(soldOut);
-    // The bubble takes the hint's place.
-    showWithAlpha(*m_hintLabel, m_hint.alpha * (1 - m_info.alpha));
+    showWithAlpha(*m_hintLabel, m_hint.alpha);
     m_hintLabel->setScale(m_hint.scale * HINT_SCALE, HINT_SCALE);
     m_hintLabel->setPositionX(m_hint.x + (soldOut ? HINT_SHIFT : -PANEL_BORDER));
     showWithAlpha(*m_bubble, m_info.alpha);

@@ -118,9 +118,7 @@ void PotionsMenu::update(float dt)
     const float realStep = dt * GameUtils::slowMoFactor;
     m_panel->setPositionX(m_panelX);
     m_dimmer->setOpacity(m_dimmerAlpha * 0.8f * 255);
-    // Both leave with the panel: the dimmer outstays it during a run's countdown.
-    m_closeButton->setVisible(!m_closing);
-    m_continueLabel->setOpacity(m_closing ? 0 : m_dimmerAlpha * 255);
+    m_continueLabel->setOpacity(m_dimmerAlpha * 255);
     for (PotionIcon* icon : m_icons)
         icon->update(realStep);
 
@@ -197,6 +195,11 @@ void PotionsMenu::onBackPress(Key key)
 bool PotionsMenu::touchInsidePanel(Vec2 point) const
 {
     return m_open && m_panel->getWorldCascadeBoundingBox().contains(point);
+}
+
+bool PotionsMenu::panelCovers(const Rect& box) const
+{
+    return m_open && !m_panel->getWorldCascadeBoundingBox().intersected(box).isEmpty();
 }
 
 bool PotionsMenu::potionIsActive(PotionType type) const

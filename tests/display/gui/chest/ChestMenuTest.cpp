@@ -168,6 +168,17 @@ TEST_F(ChestMenuTest, ACharacterIsWonChosenDressedAndPlayed)
     EXPECT_EQ(NodeSearch::withFrame(character, ItemPicture::clips(LineKind::Hand)[4].frameName).size(), 1U);
 }
 
+TEST_F(ChestMenuTest, TheLevelBarOffersTheCharacterThatItsLevelUnlocks)
+{
+    presetSaved("levelSaveKey", 2);
+    bootToMenu();
+    EXPECT_TRUE(showsFrame("bar character0002.png"));
+    // As a new configuration's catch-up would: the level has no character left to give.
+    slot(LineKind::Sheep, SheepIds::BlackSheep).unlock();
+    step();
+    EXPECT_TRUE(showsFrame("golden chest icon.png"));
+}
+
 TEST_F(ChestMenuTest, TheLevelBarRisesSmoothlyAndDropsAtOnce)
 {
     bootToMenu();
