@@ -2,6 +2,8 @@
 
 #include "display/gui/GameScene.h"
 #include "display/gui/achievements/AchievementList.h"
+#include "display/gui/friends/FriendIcon.h"
+#include "display/gui/notifications/BaseNotificationMessage.h"
 #include "display/gui/scores/ScoreTable.h"
 #include "display/gui/shop/BaseLine.h"
 #include "engine/core/Engine.h"
@@ -71,8 +73,11 @@ const T* nearest(const Node& node)
     return nullptr;
 }
 
+/// A screen, or a friend's message, which lies over the messages below it with its hint open.
 const Node* screenOf(const Node& node, const Node& root)
 {
+    if (const auto* message = nearest<BaseNotificationMessage>(node))
+        return message;
     if (const GameScene* scene = nearest<GameScene>(node))
         return scene;
     const Node* top = &node;
@@ -105,7 +110,8 @@ const MenuItem* buttonOf(Node& node)
 
 bool isInScrollingList(const Node& node)
 {
-    return nearest<BaseLine>(node) || nearest<AchievementList>(node) || nearest<ScoreTable>(node);
+    return nearest<BaseLine>(node) || nearest<AchievementList>(node) || nearest<ScoreTable>(node) ||
+           nearest<FriendIcon>(node);
 }
 
 bool isAncestor(const Node& ancestor, const Node& node)
@@ -161,8 +167,12 @@ Rect pictureBox(const MenuItem& button)
 
 Rect boxOf(const Node& node)
 {
-    const auto* button = dynamic_cast<const MenuItem*>(&node);
-    return button ? pictureBox(*button) : worldBox(node);
+    if (const auto* button = dynamic_cast<const MenuItem*>(&node))
+        return pictureBox(*button);
+    // Rich text flows from the top of a box that may be taller than its lines.
+    if (const auto* richText = dynamic_cast<const RichText*>(&node))
+        return richText->getTransformToWorld().apply(richText->getTextBounds());
+    return worldBox(node);
 }
 
 std::vector<Element> elementsOf(Node& root)
@@ -194,8 +204,8 @@ std::vector<std::string> LayoutCheck::faults(Node& root)
 
     std::vector<std::string> found;
     for (const Element& element : elements)
-        if (!element.scrolls && !screen.contains(element.box.origin()) ||
-            !screen.contains({element.box.right(), element.box.top()}))
+        if (!element.scrolls &&
+            !(screen.contains(element.box.origin()) && screen.contains({element.box.right(), element.box.top()})))
             found.push_back("\"" + element.name + "\" leaves the screen: " + describe(element.box));
 
     for (auto a = elements.begin(); a != elements.end(); ++a)
