@@ -2,7 +2,7 @@
 
 #include "display/gui/GameScene.h"
 #include "display/gui/achievements/AchievementList.h"
-#include "display/gui/friends/FriendIcon.h"
+#include "display/gui/friends/FriendsMenu.h"
 #include "display/gui/notifications/BaseNotificationMessage.h"
 #include "display/gui/scores/ScoreTable.h"
 #include "display/gui/shop/BaseLine.h"
@@ -24,8 +24,11 @@ using namespace engine;
 
 namespace {
 
-/// A line's box has some air around its letters, which may touch the edge or a neighbour's air.
+/// A line's box has some air around its letters, which may reach past the edge.
 constexpr float AIR = 8.f;
+/// How far a neighbour may reach into a label's box, and into a button's picture, whose edge is soft.
+constexpr float LABEL_MARGIN = 5.f;
+constexpr float BUTTON_MARGIN = 2.f;
 
 /// One thing that a player reads or presses.
 struct Element {
@@ -38,6 +41,8 @@ struct Element {
     const MenuItem* button;
     /// Whether it is in a list that scrolls past the screen's edges.
     bool scrolls;
+
+    [[nodiscard]] float margin() const { return dynamic_cast<const MenuItem*>(node) ? BUTTON_MARGIN : LABEL_MARGIN; }
 };
 
 std::string textOf(const Node& node)
@@ -108,18 +113,19 @@ const MenuItem* buttonOf(Node& node)
     return nullptr;
 }
 
-bool isInScrollingList(const Node& node)
-{
-    return nearest<BaseLine>(node) || nearest<AchievementList>(node) || nearest<ScoreTable>(node) ||
-           nearest<FriendIcon>(node);
-}
-
 bool isAncestor(const Node& ancestor, const Node& node)
 {
     for (const Node* each = node.getParent(); each; each = each->getParent())
         if (each == &ancestor)
             return true;
     return false;
+}
+
+bool isInScrollingList(const Node& node)
+{
+    if (const FriendsMenu* friends = nearest<FriendsMenu>(node))
+        return isAncestor(*friends->getScrollingContent(), node);
+    return nearest<BaseLine>(node) || nearest<AchievementList>(node) || nearest<ScoreTable>(node);
 }
 
 bool arePartsOfOne(const Element& a, const Element& b)
@@ -211,8 +217,9 @@ std::vector<std::string> LayoutCheck::faults(Node& root)
     for (auto a = elements.begin(); a != elements.end(); ++a)
         for (auto b = std::next(a); b != elements.end(); ++b) {
             const Rect shared = a->box.intersected(b->box);
-            if (a->screen != b->screen || shared.width <= AIR || shared.height <= AIR || arePartsOfOne(*a, *b) ||
-                isAllowed(*a, *b))
+            const float margins = a->margin() + b->margin();
+            if (a->screen != b->screen || shared.width <= margins || shared.height <= margins ||
+                arePartsOfOne(*a, *b) || isAllowed(*a, *b))
                 continue;
             found.push_back("\"" + a->name + "\" and \"" + b->name + "\" overlap in " + describe(shared));
         }
@@ -226,6 +233,15 @@ const std::vector<LayoutCheck::AllowedOverlap>& LayoutCheck::allowedOverlaps()
          "the achievements button's count badge sits on its lower corner, where every side button has its badge, and "
          "reaches the rim of the friends button below"},
         {"login facebook0001.png", "+", "the login button offers its hat with a plus drawn on the button"},
+        {"Tap to play", "Use potions\nto enchance\nyour characters",
+         "the potions hint stands where the menu's layout puts it, over the prompt; it goes once it is followed"},
+        {"New best score!", "share facebook.png", "a new best's ribbon celebrates over the photo before it settles"},
+        {"New best score!", "share twitter.png", "a new best's ribbon celebrates over the photo before it settles"},
+        {"New best score!", "your\nBEST!", "a new best's ribbon passes over the board as it settles"},
+        {"New best score!", ANY_COUNT, "a new best's ribbon passes over the board as it settles"},
+        {"share facebook.png", "share twitter.png", "the photo's two buttons stand side by side, their rims touching"},
+        {ANY_COUNT, "banner score pause0002.png",
+         "the run's score in the corner touches the rim of the board's banner"},
     };
     return allowed;
 }
