@@ -186,6 +186,7 @@ void AppScene::initGame()
     const SheepId saved = m_saves->getInt("current_sheep");
     setCurrentSheepId(saved >= 0 && saved < SELECTABLE_SHEEP_COUNT ? saved : SheepIds::UsualSheep);
     engine::log("remove loading");
+    removeLoadingSprite();
 
     engine::log("create animation manager");
     m_animations = std::make_unique<AnimationManager>();

@@ -67,10 +67,12 @@ void AreSpawnParticles::spawnSparkle()
 
     Vec2 point{0, m_style.radius};
     GameUtils::rotatePoint(point, 360 * GameUtils::random());
+    // The depth is drawn before the scale, so that a seeded game replays the same sparkles.
+    const auto depth = static_cast<int>(m_style.depth.getValue());
     sparkle->setPosition(m_style.followTarget ? point + m_target->getPos() : point);
     sparkle->setScale(m_style.scale.getValue());
     sparkle->gotoAndPlay(0);
-    m_parent->addChild(sparkle, static_cast<int>(m_style.depth.getValue()));
+    m_parent->addChild(sparkle, depth);
 }
 
 void AreSpawnParticles::moveSparkles(float dt)

@@ -113,6 +113,7 @@ void SpinWheel::createSwipeHint()
 void SpinWheel::show()
 {
     GameScene::show();
+    destroyAllObjects();
     killCoins();
     stopRotation();
     m_wheel->setRotation(-sectorAngle / 2);
