@@ -17,10 +17,9 @@ namespace {
 constexpr float DROP_HEIGHT = 200.f;
 constexpr float DROP_START_SCALE = 1.2f;
 constexpr Vec2 SHARE_MENU_POSITION{-115, -310};
-// The blocker's place is given in a menu left where a new one stands, in the middle of a 640 x 960 screen, which puts
-// it just above the photo's middle. It keeps there on any screen, so that the same taps on the photo count as a skip.
+// The blocker's place is given in a menu left where a new one stands, in the middle of the screen. On a 640 x 960
+// screen that puts it just above the photo's middle; a taller screen lifts it, a lower one lowers it.
 constexpr Vec2 BLOCKER_POSITION{-320, -440};
-constexpr Vec2 BLOCKER_MENU_POSITION{320, 480};
 // Both keep to the left, because the photo's right edge leaves the screen in the corner.
 constexpr Vec2 FACEBOOK_POSITION{-40, 12};
 constexpr Vec2 TWITTER_POSITION{146, 12};
@@ -43,7 +42,7 @@ ResultPhoto::ResultPhoto(int score, MenuItem::Callback onFacebook, MenuItem::Cal
     addChild(widgets::sprite("photo.png", {.scale = 1.81f, .position = {0, -31}}));
     // A tap on the photo is no tap beside the revive offer, which would skip it.
     addChild(widgets::menu({widgets::invisibleButton({}, {.scale = 13.f, .position = BLOCKER_POSITION})},
-                           BLOCKER_MENU_POSITION));
+                           widgets::onScreen(0.5f, 0.5f)));
     addChild(
         widgets::menu({widgets::button("share facebook.png", std::move(onFacebook), {.position = FACEBOOK_POSITION}),
                        widgets::button("share twitter.png", std::move(onTwitter), {.position = TWITTER_POSITION})},

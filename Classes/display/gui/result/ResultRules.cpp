@@ -125,8 +125,10 @@ PanelPlace ResultRules::leaderboardPlace(Size screen, float halfHeight)
 {
     const float scale = BOARD_SCALE * shortness(screen);
     const float height = BOARD_HEIGHT * screen.height / loweringOnTallScreens(screen) - BOARD_DROP;
-    const float topMargin = DESIGN_HEIGHT - (BOARD_HEIGHT * DESIGN_HEIGHT - BOARD_DROP) - BOARD_SCALE * halfHeight;
-    return {{BOARD_X, std::min(height, screen.height - topMargin - scale * halfHeight)}, scale};
+    // As far below the top as on a 960 high screen; written so that it is the same number there, to the last bit.
+    const float heightAtDesign = BOARD_HEIGHT * DESIGN_HEIGHT - BOARD_DROP;
+    const float highest = heightAtDesign + (screen.height - DESIGN_HEIGHT) + (BOARD_SCALE - scale) * halfHeight;
+    return {{BOARD_X, std::min(height, highest)}, scale};
 }
 
 float ResultRules::photoRise(Size screen)

@@ -19,6 +19,7 @@ constexpr float ROW_HEIGHT = 47.f;
 constexpr float AVATAR_WIDTH = 44.f;
 constexpr std::size_t MAX_LOGIN_CHARACTERS = 25;
 constexpr const char* NAME_FONT = "arial.ttf";
+constexpr float NAME_SIZE = 40;
 
 /// A number from the service may name no character.
 std::string characterPicture(int characterId)
@@ -28,14 +29,10 @@ std::string characterPicture(int characterId)
     return "char_score_" + std::to_string(types[known ? characterId : SheepIds::UsualSheep].pictureNumber) + ".png";
 }
 
-/// Players' names come in a face of their own, which has the letters of more of the names that people choose. They
-/// wear the outline of the digits beside them, so that a row reads as one line.
+/// Players' names come in a plain face of their own, which has the letters of more of the names that people choose.
 Label* loginLabel(const std::string& login)
 {
-    FontConfig font = FontManager::getConfig(0, true);
-    font.file = NAME_FONT;
-    Label* label = Label::create(font, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
-    label->setOutlineColor(widgets::PLUM);
+    Label* label = Label::create({NAME_FONT, NAME_SIZE}, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
     label->setKerning(-3);
     widgets::place(label, {.scale = {0.645975f, 0.783f}, .position = {78, -2}, .z = 3000});
     widgets::limitWidth(*label, 256);

@@ -58,7 +58,8 @@ protected:
         const std::array<Vec2, 4> corners = photoCorners();
         const float right = std::ranges::max(corners, {}, &Vec2::x).x;
         EXPECT_LE(right, PHOTO_REACH_RIGHT) << phase;
-        // The upper right corner hides under the blood corner on any screen; the upper left one shows.
+        // The upper left corner shows below the top. The upper right one reaches past the top of a 960 high screen,
+        // under the blood corner, and shows on a taller one.
         const Vec2 upperLeft = corners[2];
         EXPECT_LE(upperLeft.y, GameUtils::screenHeight - PHOTO_BELOW_TOP * std::min(GameUtils::screenFactor, 1.f))
             << phase;

@@ -72,6 +72,13 @@ TEST(ResultRules, PanelsStandAsDesignedOnA960HighScreenAndShrinkOnlyOnALowerOne)
     }
 }
 
+// The board's limit below the top is worked out from its size; on a 960 high screen it must not nudge the board at all.
+TEST(ResultRules, OnA960HighScreenTheBoardStandsAtItsHeightWhateverItsSize)
+{
+    for (const float halfHeight : {101.480011f, 118.130135f, 217.125f})
+        EXPECT_EQ(ResultRules::leaderboardPlace({640, 960}, halfHeight).position.y, 705.f) << halfHeight;
+}
+
 TEST(ResultRules, AFlightCarriesTheWholeAmountInThirtyCoinsAtMost)
 {
     EXPECT_TRUE(ResultRules::planFlight(-5).empty());
