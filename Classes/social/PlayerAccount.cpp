@@ -68,8 +68,10 @@ void PlayerAccount::submitPlayerInfo()
     if (SaveManager::instance->holdsFlushes())
         return;
 
+    // The coins in flight on a result screen stay out: a revive gives them back to the run, and a service that held
+    // them would hand them out again at the next start.
     const UpgradeManager& wallet = *UpgradeManager::instance;
-    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getOwnedExp(),
+    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getExp(),
                                                                       .crystals = wallet.getCrystalls(),
                                                                       .tokens = wallet.getTokens(),
                                                                       .hasAds = SaveManager::instance->hasAds()}));

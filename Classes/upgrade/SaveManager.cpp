@@ -9,7 +9,6 @@
 #include "utils/SHA512.h"
 
 #include <unordered_map>
-#include <utility>
 
 using namespace engine;
 
@@ -115,16 +114,23 @@ std::string SaveManager::getUnreadableSave() const
 void SaveManager::flush()
 {
     engine::log("flush");
-    m_flushDue = m_flushesHeld;
-    if (!m_flushesHeld)
-        storage().flush();
+    storage().flush();
+}
+
+void SaveManager::holdFlushes()
+{
+    storage().hold();
 }
 
 void SaveManager::releaseFlushes()
 {
-    m_flushesHeld = false;
-    if (std::exchange(m_flushDue, false))
-        flush();
+    engine::log("flush");
+    storage().release();
+}
+
+bool SaveManager::holdsFlushes() const
+{
+    return storage().isHeld();
 }
 
 bool SaveManager::isBloodyHurtsEnabled() const

@@ -36,13 +36,13 @@ public:
     int increment(const std::string& key, int amount = 1);
     /// The saved file that could not be read, which is why nothing is written; empty when there is none.
     [[nodiscard]] std::string getUnreadableSave() const;
-    /// Writes everything to disk; nothing above does. While flushes are held it only notes that one is due.
+    /// Writes everything to disk; nothing above does. While flushes are held it writes nothing.
     void flush();
-    /// Until releaseFlushes(), what is saved reaches the disk all at once or not at all: a crash in between finds the
-    /// state from before.
-    void holdFlushes() { m_flushesHeld = true; }
+    /// Until releaseFlushes(), what is saved reaches the disk all at once or not at all: a crash, a hidden window or
+    /// the game's end in between finds the state from before.
+    void holdFlushes();
     void releaseFlushes();
-    [[nodiscard]] bool holdsFlushes() const { return m_flushesHeld; }
+    [[nodiscard]] bool holdsFlushes() const;
 
     /// Puts a value and its digest into any store.
     static void write(engine::KeyValueStore& store, const std::string& key, int value);
@@ -77,6 +77,4 @@ public:
 
 private:
     std::vector<bool> m_facebookRequestsShown;
-    bool m_flushesHeld = false;
-    bool m_flushDue = false;
 };

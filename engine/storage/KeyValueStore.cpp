@@ -110,6 +110,8 @@ KeyValueStore::KeyValueStore(const fs::path& folder, const Reader& reader)
 
 KeyValueStore::~KeyValueStore()
 {
+    if (m_held && m_changed)
+        log("storage: what was held back is left out of %s", m_file.c_str());
     flush();
 }
 
@@ -142,8 +144,8 @@ void KeyValueStore::setString(std::string_view key, std::string_view value)
 
 bool KeyValueStore::flush()
 {
-    if (!m_changed)
-        return true;
+    if (!m_changed || m_held)
+        return !m_changed;
     if (m_unreadableFile) {
         if (!std::exchange(m_refusalLogged, true))
             log("storage: nothing is saved while %s cannot be read", m_unreadableFile->c_str());
@@ -155,6 +157,12 @@ bool KeyValueStore::flush()
     if (m_changed)
         log("storage: cannot write %s", m_file.c_str());
     return !m_changed;
+}
+
+bool KeyValueStore::release()
+{
+    m_held = false;
+    return flush();
 }
 
 void KeyValueStore::keepPreviousFile() const

@@ -25,7 +25,7 @@ public:
     using Reader = std::function<FileContents(const std::filesystem::path&)>;
 
     explicit KeyValueStore(const std::filesystem::path& folder, const Reader& reader = readWholeFile);
-    /// Flushes.
+    /// Flushes, unless held.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -35,8 +35,15 @@ public:
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
 
-    /// Writes nothing when nothing has changed. A failure is logged and leaves the old file.
+    /// Writes nothing when nothing has changed, or while held. A failure is logged and leaves the old file. Whether the
+    /// file holds what the store does.
     bool flush();
+    /// Until release(), nothing is written: what changes meanwhile reaches the disk all at once, or not at all when the
+    /// game ends first. Whatever ends it then, the file holds the state from before.
+    void hold() { m_held = true; }
+    /// Writes what was held back.
+    bool release();
+    [[nodiscard]] bool isHeld() const { return m_held; }
 
     /// The saved file that could not be read, when there is one; while there is, flush() writes nothing.
     [[nodiscard]] const std::optional<std::filesystem::path>& getUnreadableFile() const { return m_unreadableFile; }
@@ -49,6 +56,7 @@ private:
     std::optional<std::filesystem::path> m_unreadableFile;
     StoreFormat::Entries m_values;
     bool m_changed = false;
+    bool m_held = false;
     bool m_refusalLogged = false;
 };
 

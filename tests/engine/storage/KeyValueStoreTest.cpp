@@ -60,6 +60,25 @@ TEST_F(KeyValueStoreTest, AnyKeyAndValueSurvivesARestart)
     EXPECT_EQ(logged, "");
 }
 
+TEST_F(KeyValueStoreTest, WhatIsHeldBackIsWrittenAtTheReleaseOrNotAtAll)
+{
+    saveCoins(10);
+    {
+        KeyValueStore store(folder);
+        store.hold();
+        store.setInt("coins", 20);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(savedCoins(), 10);
+        EXPECT_TRUE(store.release());
+        EXPECT_EQ(savedCoins(), 20);
+
+        store.hold();
+        store.setInt("coins", 30);
+    }
+    EXPECT_EQ(savedCoins(), 20);
+    EXPECT_THAT(logged, HasSubstr("what was held back is left out of"));
+}
+
 TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed)
 {
     saveCoins(1);

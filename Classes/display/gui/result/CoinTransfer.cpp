@@ -57,7 +57,7 @@ CoinTransfer::~CoinTransfer()
         else
             LevelScene::instance->paidScore += scorePaid;
     } else {
-        // The game closes under the screen: nothing that was on its way is lost.
+        // The run is over, and may be closing under the screen: what was on its way is the player's.
         wallet.addExp(m_coinsLeft + m_flying, false);
     }
     wallet.setExpInFlight(0);

@@ -184,4 +184,38 @@ TEST_F(KilledResultTest, WhateverTheMomentTheCoinsAddUpAndADueChestStaysDue)
     EXPECT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 5)) << "The chest that was due is gone";
 }
 
+TEST_F(KilledResultTest, NeitherAHiddenWindowNorAClosedGameSavesHalfAChest)
+{
+    const auto turnFirstCard = [this] {
+        fallWithScore(SCORE);
+        skipToButtons();
+        openChest();
+        turnCard(ChestMenu::instance->getCards().front());
+        collectPrize();
+    };
+    const auto expectChestDue = [](const Saved& saved) {
+        EXPECT_EQ(saved.level, 0);
+        EXPECT_EQ(saved.money, MONEY + SCORE);
+        EXPECT_EQ(saved.goldenCards, GOLDEN_CARDS);
+    };
+
+    {
+        // A hidden window is often the last that the system lets a game know before it ends it.
+        SCOPED_TRACE("hidden, then killed");
+        restore(fresh.path());
+        ASSERT_TRUE(KilledChild::killAt(0, [&](const KilledChild::Reach& reach) {
+            turnFirstCard();
+            enterBackground();
+            reach(0);
+        }));
+        expectChestDue(saved());
+    }
+    SCOPED_TRACE("closed");
+    restore(fresh.path());
+    turnFirstCard();
+    shutDown();
+    expectChestDue(saved());
+    EXPECT_TRUE(diagnostics.hasLogged("what was held back is left out of"));
+}
+
 } // namespace

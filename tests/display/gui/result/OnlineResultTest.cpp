@@ -45,4 +45,31 @@ TEST_F(OnlineResultTest, AFriendsBonusHangsInTheMenuAndIsPaidWithTheScore)
     EXPECT_EQ(UpgradeManager::instance->getExp(), 40);
 }
 
+TEST_F(OnlineResultTest, TheScoreOfARevivedRunIsNotToldToTheServiceNorPaidTwice)
+{
+    constexpr int MONEY = 40;
+    constexpr int SCORE = 150;
+    presetExperiencedPlayer();
+    presetSaved("money", MONEY);
+    presetSaved("crystall", 500);
+    // The video has been watched lately, so the revive costs crystals, which tells the service the balances.
+    presetSaved("timeOfLastPaidRevive", static_cast<int>(START_TIME));
+    boot();
+    logIn();
+    runOnline(1);
+
+    playRun(SCORE);
+    runOnline(0.8f);
+    tapText("Revive");
+    ASSERT_EQ(ResultMenu::instance, nullptr);
+    runOnline(0.5f);
+    EXPECT_EQ(playerOnService().crystals, UpgradeManager::instance->getCrystalls());
+    EXPECT_EQ(playerOnService().coins, MONEY);
+
+    // Were the score on the service, the next start would take it from there, and the run's end would pay it again.
+    restart();
+    runOnline(1);
+    EXPECT_EQ(UpgradeManager::instance->getExp(), MONEY);
+}
+
 } // namespace
