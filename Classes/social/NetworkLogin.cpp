@@ -90,10 +90,11 @@ bool NetworkLogin::onProfileAnswer(const std::string& text)
     if (m_profile || answer["id"].asString().empty())
         return false;
 
-    // The names go to the web service, which takes what a player could type into the login form.
+    // The names go to the web service: the whole one keeps what a person's name may hold, the short one becomes the
+    // login that a player could have typed into the login form.
     m_profile =
         Profile{.id = answer["id"].asString(),
-                .name = LoginName::clean(answer["name"].asString()),
+                .name = LoginName::cleanWholeName(answer["name"].asString()),
                 .shortName = LoginName::clean(answer[answer.has("first_name") ? "first_name" : "name"].asString()),
                 .country = GameConfig::getInstance()->getCountry(m_java.getCountryCode())};
     return true;

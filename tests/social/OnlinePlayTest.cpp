@@ -7,6 +7,7 @@
 #include "display/gui/result/ResultMenu.h"
 #include "display/gui/scores/ScoresMenu.h"
 #include "social/SocialManager.h"
+#include "social/web/LoginName.h"
 #include "support/LoopbackServer.h"
 #include "support/OnlineFixture.h"
 #include "upgrade/SaveManager.h"
@@ -50,7 +51,7 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
 
     // The login, the registration and its award.
     logIn();
-    EXPECT_EQ(playerOnService().name, "Робин&羊=Wood") << "as the login form would have taken it";
+    EXPECT_EQ(playerOnService().name, "Робин & 羊=Wood");
     EXPECT_EQ(playerOnService().login, "R&b=Я");
     EXPECT_EQ(playerOnService().country, "United Kingdom");
     EXPECT_EQ(host.analytics.count("Register"), 1);
@@ -165,24 +166,24 @@ TEST_F(OnlinePlayTest, ARedirectToAnotherHostIsNotFollowed)
     EXPECT_TRUE(diagnostics.hasLogged("a redirect to another site"));
 }
 
-TEST_F(OnlinePlayTest, AProfileNameReachesTheServiceAsTheLoginFormWouldHaveTakenIt)
+TEST_F(OnlinePlayTest, AProfilesNamesReachTheServiceWithoutWhatWouldBreakItsRecords)
 {
-    std::string name = "Ro\x07"
-                       "b\ni\tn*|#\xFF";
+    std::string name = "Ro b\x07"
+                       "i\nn\t.*|#\xFF";
     for (int i = 0; i < 132; ++i)
         name += "羊";
     name += "d";
-    ASSERT_EQ(name.size(), 409);
     service.editNetwork([&](StandInService::Network& network) { network.playerName = network.playerFirstName = name; });
     boot();
     logIn();
     runOnline(0.5f);
 
-    std::string cleaned = "Robin";
+    std::string sheep;
     for (int i = 0; i < 83; ++i)
-        cleaned += "羊";
-    EXPECT_EQ(playerOnService().name, cleaned);
-    EXPECT_EQ(playerOnService().login, cleaned);
+        sheep += "羊";
+    EXPECT_EQ(playerOnService().name, "Ro bin." + sheep) << "the whole name keeps its blank and its dot";
+    EXPECT_EQ(playerOnService().name.size(), LoginName::MAX_BYTES);
+    EXPECT_EQ(playerOnService().login, "Robin" + sheep) << "as the login form would have taken it";
 }
 
 TEST_F(OnlinePlayTest, WhoIsOnlineIsAskedOnceAMinute)

@@ -108,7 +108,7 @@ TEST(WebAnswersTest, OnlyPlausibleNamesAndIdsAreTaken)
         EXPECT_FALSE(Fields::isSafeId(id)) << id;
 }
 
-TEST(LoginNameTest, ANameLosesWhatTheLoginFormRefusesAndIsCutOnACharacter)
+TEST(LoginNameTest, ALoginLosesWhatTheLoginFormRefusesAndAWholeNameOnlyWhatBreaksRecords)
 {
     const auto repeated = [](const std::string& text, int times) {
         std::string all;
@@ -134,6 +134,18 @@ TEST(LoginNameTest, ANameLosesWhatTheLoginFormRefusesAndIsCutOnACharacter)
         EXPECT_EQ(LoginName::clean(name), expected) << name;
     EXPECT_TRUE(LoginName::isClean("Ewe"));
     EXPECT_FALSE(LoginName::isClean("a|b"));
+
+    const std::vector<std::pair<std::string, std::string>> wholeNames = {
+        {"Jean-Luc O. Wood!", "Jean-Luc O. Wood!"},
+        {"Ro bin*|#+,<>?/", "Ro bin+,<>?/"},
+        {"a\x07"
+         "b\nc\td\xFF"
+         "e",
+         "abcde"},
+        {" " + repeated("羊", 100), " " + repeated("羊", 85)},
+    };
+    for (const auto& [name, expected] : wholeNames)
+        EXPECT_EQ(LoginName::cleanWholeName(name), expected) << name;
 }
 
 TEST(BonusListTest, TheTotalStaysBetweenNothingAndDouble)

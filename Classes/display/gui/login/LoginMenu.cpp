@@ -51,7 +51,8 @@ void LoginMenu::startTyping()
 bool LoginMenu::acceptsText(std::string_view text) const
 {
     engine::log("%s %d", std::string(text).c_str(), static_cast<int>(text.size()));
-    return !m_submitted && LoginName::isClean(text);
+    // The name as it would become is checked, so that typing cannot make it longer than the service takes.
+    return !m_submitted && LoginName::isClean(m_field->getText() + std::string(text));
 }
 
 bool LoginMenu::checkLogin() const

@@ -2,6 +2,8 @@
 #include "social/SocialManager.h"
 #include "support/ScreenFixture.h"
 
+#include <string>
+
 namespace {
 
 using LoginMenuTest = ScreenFixture;
@@ -24,6 +26,20 @@ TEST_F(LoginMenuTest, TakesANameOfThreeAllowedCharacters)
     pressBack();
     EXPECT_EQ(SocialManager::instance->getEnteredLogin(), "Ewe");
     EXPECT_TRUE(form->getIsNotActive());
+}
+
+TEST_F(LoginMenuTest, ANameStopsGrowingAtWhatTheServiceTakes)
+{
+    boot();
+    const engine::Ref<LoginMenu> form = engine::make<LoginMenu>();
+    open(form.get());
+
+    tap(screenCenter());
+    for (int i = 0; i < 300; ++i)
+        type("e");
+    type("Ж");
+    pressBack();
+    EXPECT_EQ(SocialManager::instance->getEnteredLogin(), std::string(256, 'e'));
 }
 
 } // namespace
