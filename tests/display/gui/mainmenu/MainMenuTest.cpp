@@ -138,6 +138,17 @@ TEST_F(MainMenuTest, EachButtonAnswersItsFirstPressAndNoneLooksPressableDuringTh
     }
 }
 
+TEST_F(MainMenuTest, AWindowLeftBehindAnotherWakesAtTheFirstClick)
+{
+    boot();
+    runFor(2);
+    loseFocus();
+    runFor(20);
+    const Vec2 shop = NodeSearch::boundsOnScreen(*findFrame("shop_button0001.png")).center();
+    clickInWindow(shop);
+    EXPECT_TRUE(MenuManager::instance->shop->getIsActive());
+}
+
 TEST_F(MainMenuTest, ARunThatIsLeftDuringTheDropLeadsToAMenuThatWorks)
 {
     boot();
