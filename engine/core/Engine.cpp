@@ -132,23 +132,31 @@ void Engine::run()
 
 void Engine::handleWindowEvents()
 {
-    while (const auto event = window().nextEvent(m_framesStopped && !m_quitting ? IDLE_WAIT_MS : 0)) {
-        const Vec2 location = view().toDesign(event->pixel);
-        if (m_framesStopped && event->isInput())
-            continue;
+    while (const auto event = window().nextEvent(m_framesStopped && !m_quitting ? IDLE_WAIT_MS : 0))
+        handle(*event);
+}
 
-        using enum WindowEvent::Kind;
-        switch (event->kind) {
-        case TouchBegan: input().touchBegan(event->touchId, location); break;
-        case TouchMoved: input().touchMoved(event->touchId, location); break;
-        case TouchEnded: input().touchEnded(event->touchId, location); break;
-        case KeyReleased: input().keyReleased(event->key); break;
-        case Text: input().textEntered(event->text); break;
-        case Hidden: enterBackground(); break;
-        case Shown: enterForeground(); break;
-        case NeedsRedraw: followWindowSize(); break;
-        case Quit: quit(); break;
-        }
+void Engine::handle(const WindowEvent& event)
+{
+    using enum WindowEvent::Kind;
+    // A press says that the window is in front, whether or not the system has said so yet. Without a window manager
+    // no click ever brings the focus back, and with one the focus comes a moment after the click that gave it.
+    if (event.kind == TouchBegan && m_inBackground)
+        enterForeground();
+    if (m_framesStopped && event.isInput())
+        return;
+
+    const Vec2 location = view().toDesign(event.pixel);
+    switch (event.kind) {
+    case TouchBegan: input().touchBegan(event.touchId, location); break;
+    case TouchMoved: input().touchMoved(event.touchId, location); break;
+    case TouchEnded: input().touchEnded(event.touchId, location); break;
+    case KeyReleased: input().keyReleased(event.key); break;
+    case Text: input().textEntered(event.text); break;
+    case Hidden: enterBackground(); break;
+    case Shown: enterForeground(); break;
+    case NeedsRedraw: followWindowSize(); break;
+    case Quit: quit(); break;
     }
 }
 

@@ -23,6 +23,7 @@ class ProgramCache;
 class Renderer;
 class Scene;
 class Scheduler;
+struct WindowEvent;
 class SpriteFrameCache;
 class TextureCache;
 class View;
@@ -61,6 +62,8 @@ public:
     void step(float dt, Drawing drawing = Drawing::Shown);
     void enterBackground();
     void enterForeground();
+    /// What the window reports, as run() hands it on: input to the listeners, and the window's comings and goings.
+    void handle(const WindowEvent& event);
     /// Draws the scene as it stands and reads it back.
     [[nodiscard]] Image takeScreenshot();
     [[nodiscard]] bool isQuitting() const { return m_quitting; }

@@ -123,6 +123,8 @@ std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window)
 Window::Video::Video()
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // Fingers arrive as fingers; they would count twice.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH,
+                "1"); // The click that brings the window to the front is a press too.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot open the display");

@@ -2,6 +2,18 @@
 
 namespace engine {
 
+namespace {
+
+/// A finger that has kept within this distance of where it came down has stayed put, as for a tap.
+constexpr float STILL_FINGER = 20.f;
+
+bool hasStayedPut(const Touch& touch)
+{
+    return touch.location.distanceTo(touch.startLocation) <= STILL_FINGER;
+}
+
+} // namespace
+
 MenuItem::MenuItem(Node* normal, Node* pressed, Callback callback) : m_callback(std::move(callback))
 {
     setAnchorPoint({0.5f, 0.5f});
@@ -59,7 +71,7 @@ Menu::Menu(std::initializer_list<MenuItem*> items)
         addChild(item);
 
     setTouchListener({.onBegan = [this](const Touch& touch, Event&) { return beginPress(touch); },
-                      .onMoved = [this](const Touch& touch, Event&) { press(itemAt(touch.location)); },
+                      .onMoved = [this](const Touch& touch, Event&) { follow(touch); },
                       .onEnded = [this](const Touch& touch, Event&) { endPress(touch); },
                       .swallows = true});
 }
@@ -80,13 +92,24 @@ bool Menu::beginPress(const Touch& touch)
     return m_tracking;
 }
 
+/// A button that slides, pulses or sways under a finger that stays put keeps its press; a finger that wanders presses
+/// whatever lies under it.
+void Menu::follow(const Touch& touch)
+{
+    if (!hasStayedPut(touch))
+        press(itemAt(touch.location));
+}
+
 void Menu::endPress(const Touch& touch)
 {
+    const Ref<MenuItem> pressed = m_pressedItem;
     press(nullptr);
     // The menu may have been hidden or switched off while the finger was down.
     if (!std::exchange(m_tracking, false) || !m_enabled || !isVisibleInTree())
         return;
-    if (const Ref<MenuItem> item = itemAt(touch.location))
+    const Ref<MenuItem> item =
+        pressed && pressed->isVisible() && hasStayedPut(touch) ? pressed : itemAt(touch.location);
+    if (item)
         item->activate();
 }
 

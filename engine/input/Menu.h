@@ -44,7 +44,8 @@ private:
 };
 
 /// Gives its MenuItem children their touches. It swallows a touch that begins on a visible, enabled item while
-/// all its ancestors are visible, and fires the item on which that touch ends. Where items overlap, the first in
+/// all its ancestors are visible, and fires the item on which that touch ends; a touch that has stayed where it began
+/// fires the item that it pressed, wherever that item has moved to meanwhile. Where items overlap, the first in
 /// drawing order wins. A new menu has its corner, from which items are placed, at the centre of the screen.
 class Menu : public Layer {
 public:
@@ -59,6 +60,7 @@ protected:
 
 private:
     bool beginPress(const Touch& touch);
+    void follow(const Touch& touch);
     void endPress(const Touch& touch);
     void press(MenuItem* item);
     [[nodiscard]] MenuItem* itemAt(Vec2 location) const;

@@ -52,11 +52,15 @@ void Disturbances::causeOne()
         int weight;
         void (Disturbances::*cause)();
     };
-    static constexpr std::array KINDS{
-        Kind{8, &Disturbances::visitBackground},     Kind{6, &Disturbances::jumpClock},
-        Kind{6, &Disturbances::changeConfiguration}, Kind{6, &Disturbances::changeService},
-        Kind{2, &Disturbances::toggleConnection},    Kind{5, &Disturbances::hearFromFriend},
-        Kind{1, &Disturbances::endVideoUnasked},     Kind{2, &Disturbances::relaunch}};
+    static constexpr std::array KINDS{Kind{8, &Disturbances::visitBackground},
+                                      Kind{6, &Disturbances::jumpClock},
+                                      Kind{6, &Disturbances::changeConfiguration},
+                                      Kind{6, &Disturbances::changeService},
+                                      Kind{2, &Disturbances::toggleConnection},
+                                      Kind{5, &Disturbances::hearFromFriend},
+                                      Kind{1, &Disturbances::endVideoUnasked},
+                                      Kind{2, &Disturbances::relaunch},
+                                      Kind{3, &Disturbances::loseFocus}};
     std::invoke(m_chance.pickWeighted(KINDS).cause, this);
 }
 
@@ -69,6 +73,12 @@ void Disturbances::visitBackground()
     if (m_chance.oneIn(2))
         jumpClock();
     m_game.enterForeground();
+}
+
+/// Another window comes to the front and stays there, until the player clicks the game again.
+void Disturbances::loseFocus()
+{
+    m_game.loseFocus();
 }
 
 void Disturbances::jumpClock()

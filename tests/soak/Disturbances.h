@@ -12,6 +12,7 @@ public:
 
 private:
     void visitBackground();
+    void loseFocus();
     void jumpClock();
     void changeConfiguration();
     void changeService();

@@ -20,6 +20,8 @@ namespace {
 constexpr long FRAMES_A_SECOND = 60;
 constexpr long LINGERING_FRAMES = 40 * FRAMES_A_SECOND;
 constexpr long TRAPPED_FRAMES = 300 * FRAMES_A_SECOND;
+/// A screen that has taken none of the player's touches for this long has gone deaf.
+constexpr long DEAF_FRAMES = 8 * FRAMES_A_SECOND;
 /// A frame that takes this many real seconds has hung, and the alarm ends the process.
 constexpr unsigned HANG_SECONDS = 120;
 
@@ -175,6 +177,19 @@ void SoakFixture::relaunch()
     launch();
 }
 
+void SoakFixture::touchDown(Vec2 point, int finger)
+{
+    m_hearing.beforeTouchDown(point, finger);
+    pressInWindow(point, finger);
+    m_hearing.afterTouchDown(finger);
+}
+
+void SoakFixture::touchUp(Vec2 point, int finger)
+{
+    liftInWindow(point, finger);
+    m_hearing.afterTouchUp(finger);
+}
+
 void SoakFixture::answerAsHost()
 {
     if (std::exchange(host.java.videosShown, 0) > 0) {
@@ -199,6 +214,7 @@ void SoakFixture::watch()
     }
     ASSERT_LT(m_frames - m_arrivalFrame, TRAPPED_FRAMES)
         << "The player cannot leave " << m_place << ", which shows " << testing::PrintToString(shownTexts());
+    watchHearing();
     if (!AppScene::instance->isGameReady())
         return;
 
@@ -211,6 +227,16 @@ void SoakFixture::watch()
         if (screen)
             m_screensSeen.insert(screen->getName());
     }
+}
+
+void SoakFixture::watchHearing()
+{
+    m_hearing.onFrame(m_frames);
+    ASSERT_LT(m_hearing.deafFrames(m_frames), DEAF_FRAMES)
+        << m_place << " took none of " << m_hearing.untakenTouches()
+        << " touches in a row on buttons that nothing covered, the last on \"" << m_hearing.lastUntakenButton()
+        << "\", with nothing over it, for " << DEAF_FRAMES / FRAMES_A_SECOND << " s; it shows "
+        << testing::PrintToString(shownTexts()) << ". To replay: BRACKENFOLD_SOAK_SEED=" << seed;
 }
 
 bool SoakFixture::isLingering() const

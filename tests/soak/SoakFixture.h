@@ -2,6 +2,7 @@
 
 #include "apps/common/HttpSocialNetwork.h"
 #include "soak/Chance.h"
+#include "soak/DeafnessWatch.h"
 #include "soak/ReplayableNetwork.h"
 #include "support/GameFixture.h"
 #include "support/StandInService.h"
@@ -38,6 +39,9 @@ public:
     void pass(int frames);
     /// Ends the game wherever it is and launches it again, up to the splash.
     void relaunch();
+    /// The player's touches, which come through the window and which the watch hears.
+    void touchDown(engine::Vec2 point, int finger = 0);
+    void touchUp(engine::Vec2 point, int finger = 0);
 
     /// Whether the player has been on one screen for so long that nothing but the screen itself may end the stay.
     [[nodiscard]] bool isLingering() const;
@@ -51,12 +55,14 @@ private:
     void populateService();
     void answerAsHost();
     void watch();
+    void watchHearing();
 
     HttpSocialNetwork m_socialNetwork{service.networkAddress()};
     long m_frames = 0;
     std::string m_place;
     long m_arrivalFrame = 0;
     std::set<std::string> m_screensSeen;
+    DeafnessWatch m_hearing;
     bool m_serviceLies = false;
     /// The game may complain of what the service says.
     bool m_excused = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/View.h"
+#include "engine/core/Window.h"
 #include "engine/input/Input.h"
 #include "engine/input/Menu.h"
 #include "engine/storage/KeyValueStore.h"
@@ -179,6 +180,40 @@ void GameFixture::touchMove(Vec2 point, int finger)
 void GameFixture::touchUp(Vec2 point, int finger)
 {
     input().touchEnded(finger, point);
+}
+
+namespace {
+
+Vec2 windowPixel(Vec2 point)
+{
+    const PixelRect viewport = view().getViewport();
+    const float scale = view().getPixelsPerUnit();
+    return {static_cast<float>(viewport.x) + point.x * scale,
+            static_cast<float>(viewport.y + viewport.height) - point.y * scale};
+}
+
+} // namespace
+
+void GameFixture::pressInWindow(Vec2 point, int finger)
+{
+    m_engine->handle({.kind = WindowEvent::Kind::TouchBegan, .touchId = finger, .pixel = windowPixel(point)});
+}
+
+void GameFixture::liftInWindow(Vec2 point, int finger)
+{
+    m_engine->handle({.kind = WindowEvent::Kind::TouchEnded, .touchId = finger, .pixel = windowPixel(point)});
+}
+
+void GameFixture::clickInWindow(Vec2 point)
+{
+    pressInWindow(point);
+    liftInWindow(point);
+    step();
+}
+
+void GameFixture::loseFocus()
+{
+    m_engine->handle({WindowEvent::Kind::Hidden});
 }
 
 void GameFixture::tap(Vec2 point)

@@ -113,6 +113,14 @@ public:
     /// These two fail the test when nothing of the kind is showing.
     void tapText(std::string_view text);
     void tapFrame(std::string_view frameName);
+    /// These press and lift as the window's mouse and fingers do, through the engine's handling of what the window
+    /// reports; they run no frame.
+    void pressInWindow(engine::Vec2 point, int finger = 0);
+    void liftInWindow(engine::Vec2 point, int finger = 0);
+    /// Presses and lifts in the window, then runs one frame.
+    void clickInWindow(engine::Vec2 point);
+    /// The window goes behind another one, as the system reports it.
+    void loseFocus();
     /// Drags in a straight line over that many frames, lifts, and runs one more.
     void swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
     /// These two run one frame afterwards.

@@ -3,9 +3,12 @@
 #include "display/gui/popups/FacebookInstallMenu.h"
 #include "display/gui/popups/NoAdsMenu.h"
 #include "display/gui/popups/NoInternetMenu.h"
+#include "display/gui/result/ResultMenu.h"
+#include "display/gui/result/TwitterMenu.h"
 #include "social/SocialManager.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/ScreenFixture.h"
 
 TEST(DesktopHostTest, TheCountryComesFromTheLocale)
 {
@@ -14,7 +17,7 @@ TEST(DesktopHostTest, TheCountryComesFromTheLocale)
         EXPECT_EQ(DesktopHost::countryOfLocale(locale), country) << locale;
 }
 
-class DesktopPlatformTest : public QuickGameFixture {
+class DesktopPlatformTest : public ScreenFixture {
 protected:
     void bootOn(const DesktopPlatform::Settings& settings)
     {
@@ -47,6 +50,19 @@ TEST_F(DesktopPlatformTest, WhatItLacksEndsInTheGamesOwnNotices)
     step();
     EXPECT_FALSE(social.isFacebookLoggedByAgent());
     EXPECT_TRUE(menus.noInternetMenu->getIsActive());
+}
+
+TEST_F(DesktopPlatformTest, ATweetThatCannotGoSaysSo)
+{
+    bootOn({});
+    fallWithScore(3);
+    runFor(1);
+    tapFrame("share twitter.png");
+    tapFrame("button yes.png");
+    runFor(1);
+    EXPECT_TRUE(MenuManager::instance->twitterMenu->getIsNotActive());
+    EXPECT_TRUE(showsText("Install Facebook App to share your results to Facebook!"));
+    EXPECT_FALSE(ResultMenu::instance->isInCorner()) << "the notice holds the revive offer";
 }
 
 TEST_F(DesktopPlatformTest, ALoginSucceedsOnlyWhenTheAddressNamesThePlayer)

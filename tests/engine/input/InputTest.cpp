@@ -95,6 +95,29 @@ TEST_F(Touches, AMenuFiresTheItemOnWhichTheTouchEnds)
     EXPECT_EQ(drag({150, 100}, {150, 100}), "x");
 }
 
+TEST_F(Touches, AFingerThatStaysPutFiresTheItemItPressedWhereverItMoved)
+{
+    scene->addChild(listener('x', false));
+    MenuItem* sliding = button('s', {0, 0});
+    MenuItem* switchedOff = button('o', {0, 200});
+    scene->addChild(Menu::create({sliding, switchedOff}));
+
+    for (MenuItem* item : {sliding, switchedOff}) {
+        const Vec2 press = item->convertToWorldSpace({20, 20});
+        input().touchBegan(0, press);
+        item->setPosition(item->getPosition() + Vec2{70, 0});
+        input().touchMoved(0, press + Vec2{5, 5});
+        if (item == switchedOff)
+            item->setEnabled(false);
+        input().touchEnded(0, press + Vec2{5, 5});
+    }
+    EXPECT_EQ(std::exchange(heard, {}), "s");
+
+    // One that wanders is judged by where it lifts.
+    const Vec2 onSliding = sliding->convertToWorldSpace({20, 20});
+    EXPECT_EQ(drag(onSliding, onSliding - Vec2{100, 0}), "");
+}
+
 TEST_F(Touches, AMenuSurvivesLeavingTheSceneInMidPressAndInItsOwnCallback)
 {
     MenuItem* item = button('a', {});

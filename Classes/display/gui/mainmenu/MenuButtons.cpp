@@ -107,6 +107,10 @@ void MenuButtons::slideOut()
 
 void MenuButtons::drop()
 {
+    // They sink in sight for a moment, and the run has begun: a press on one would open nothing, so none looks as
+    // though it could be pressed.
+    m_leftSpawner->hold();
+    m_rightSpawner->hold();
     animate(m_lifetime, 400, Ease::ElasticInOut).to(m_columnY, DROPPED_Y);
 }
 

@@ -30,7 +30,7 @@ void NodeSpawner::show(float delayMs)
 {
     tweener().killTweensOf(m_lifetime);
     m_arrivals = 0;
-    m_hidden = false;
+    m_hidden = m_held = false;
     for (Entry& entry : m_entries) {
         entry.x = entry.homeX + m_offset;
         entry.presence = 0.f;
@@ -56,11 +56,17 @@ void NodeSpawner::hide(float delayMs)
     update(0);
 }
 
+void NodeSpawner::hold()
+{
+    m_held = true;
+    update(0);
+}
+
 void NodeSpawner::update(float /*dt*/)
 {
     for (const Entry& entry : m_entries) {
         entry.node->setPositionX(entry.x);
         if (entry.item)
-            entry.item->setEnabled(!m_hidden && entry.presence > PRESSABLE_PRESENCE);
+            entry.item->setEnabled(!m_hidden && !m_held && entry.presence > PRESSABLE_PRESENCE);
     }
 }

@@ -20,6 +20,8 @@ public:
 
     void show(float delayMs);
     void hide(float delayMs);
+    /// Leaves the nodes where they are and lets none be pressed until the next show().
+    void hold();
     void update(float dt) override;
 
     /// How many nodes have come home since the last show().
@@ -38,6 +40,7 @@ private:
     float m_stepMs;
     float m_offset;
     bool m_hidden = false;
+    bool m_held = false;
     int m_arrivals = 0;
     engine::Lifetime m_lifetime;
 };

@@ -18,6 +18,8 @@ public:
 
     void resumeCallback();
     void startCount();
+    /// The run is about to come back, and the screen holds every touch until it has.
+    [[nodiscard]] bool isCounting() const { return m_counting; }
     void restartCallback();
     void loadMenuCallback();
 

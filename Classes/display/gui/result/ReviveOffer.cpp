@@ -3,7 +3,7 @@
 #include "display/gui/AlignedIconText.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/Widgets.h"
-#include "display/gui/popups/NoAdsMenu.h"
+#include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/result/ResultRules.h"
 #include "engine/core/Log.h"
 #include "social/GameAnalytics.h"
@@ -28,6 +28,16 @@ constexpr float SHOWN_HEIGHT = 0.19f;
 constexpr Vec2 REVIVE_POSITION{-88, -12};
 constexpr Vec2 SKIP_POSITION{204, -12};
 constexpr Vec2 WAIT_POSITION{0, -112};
+
+/// The no-video notice holds the wait, and so does any other popup that comes up over the offer: the share editor
+/// that a tap at the moment of death opens, or a notice of the share. Otherwise the revive would be lost behind it.
+bool isCoveredByPopup()
+{
+    const MenuManager& menus = *MenuManager::instance;
+    return std::ranges::any_of(menus.getActiveMenus(), [&menus](const GameScene* screen) {
+        return screen && screen != menus.notificationMenu;
+    });
+}
 
 bool isVideoCoolingDown()
 {
@@ -83,7 +93,7 @@ void ReviveOffer::update(float dt)
 {
     const int shownSeconds = std::max(0, static_cast<int>(std::floor(m_secondsLeft + 0.5f)));
     m_waitLabel->setText("Wait " + std::to_string(shownSeconds));
-    if (MenuManager::instance->noAdsMenu->getIsNotActive())
+    if (!isCoveredByPopup())
         m_secondsLeft -= dt;
     setPositionY(m_y);
 }

@@ -8,6 +8,8 @@
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/settings/SettingsMenu.h"
 #include "display/gui/shop/Shop.h"
+#include "display/gui/wheel/SpinWheel.h"
+#include "engine/input/Menu.h"
 #include "support/ScreenFixture.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -97,6 +99,54 @@ TEST_F(MainMenuTest, AButtonThatIsLiftedDuringTheDropOpensNothing)
     touchUp(shop, 1);
     EXPECT_EQ(MenuManager::instance->getCurrentMenu(), MainMenu::instance);
     EXPECT_TRUE(MenuManager::instance->shop->getIsNotActive());
+}
+
+TEST_F(MainMenuTest, EachButtonAnswersItsFirstPressAndNoneLooksPressableDuringTheDrop)
+{
+    presetSaved("hasEverCollectedPotion", 1);
+    presetSaved("crystall", 500);
+    boot();
+    const MenuManager& menus = *MenuManager::instance;
+    const std::vector<std::pair<const char*, GameScene*>> buttons{{"shop_button0001.png", menus.shop},
+                                                                  {"wheel button new0001.png", menus.spinWheel},
+                                                                  {"potions button.png", menus.potionsMenu},
+                                                                  {"Button settings0001.png", menus.settingsMenu}};
+    const auto itemOf = [this](const char* frame) { return dynamic_cast<MenuItem*>(findFrame(frame)->getParent()); };
+
+    for (const auto& [frame, screen] : buttons) {
+        // The moment that the last of the buttons has come in.
+        ASSERT_TRUE(runUntil([&] { return showsFrame(frame) && itemOf(frame)->isEnabled(); }, 1.5f)) << frame;
+        const Vec2 centre = NodeSearch::boundsOnScreen(*findFrame(frame)).center();
+        touchDown(centre);
+        EXPECT_TRUE(itemOf(frame)->isPressed()) << frame;
+        step(5);
+        touchUp(centre);
+        step();
+        EXPECT_TRUE(screen->getIsActive()) << frame;
+        MenuManager::instance->hide();
+        MenuManager::instance->show(&menu());
+    }
+
+    runFor(1.5f);
+    tap(screenCenter());
+    for (const auto& [frame, screen] : buttons) {
+        const Vec2 centre = NodeSearch::boundsOnScreen(*findFrame(frame)).center();
+        touchDown(centre);
+        EXPECT_FALSE(itemOf(frame)->isPressed()) << frame;
+        touchUp(centre);
+        EXPECT_TRUE(screen->getIsNotActive()) << frame;
+    }
+}
+
+TEST_F(MainMenuTest, AWindowLeftBehindAnotherWakesAtTheFirstClick)
+{
+    boot();
+    runFor(2);
+    loseFocus();
+    runFor(20);
+    const Vec2 shop = NodeSearch::boundsOnScreen(*findFrame("shop_button0001.png")).center();
+    clickInWindow(shop);
+    EXPECT_TRUE(MenuManager::instance->shop->getIsActive());
 }
 
 TEST_F(MainMenuTest, ARunThatIsLeftDuringTheDropLeadsToAMenuThatWorks)

@@ -3,6 +3,7 @@
 #include "LevelScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/popups/FacebookInstallMenu.h"
 #include "display/gui/popups/NoAdsMenu.h"
 #include "display/gui/result/BonusScore.h"
 #include "display/gui/result/ResultPhoto.h"
@@ -11,6 +12,10 @@
 #include "support/ScreenFixture.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -112,6 +117,36 @@ TEST_F(ResultMenuTest, AFailedVideoHoldsTheWaitAndThenRevivesForFreeOncePerCoold
         fallWithScore(0);
         runFor(1);
         EXPECT_EQ(showsText("Watch\nvideo"), video);
+    }
+}
+
+TEST_F(ResultMenuTest, APopupOverTheOfferHoldsItsWait)
+{
+    // A tap still meant for the sheep lands on the photo's Tweet button as the photo comes in; a share may end in a
+    // notice.
+    const std::array<std::pair<std::function<void()>, const char*>, 2> popups{{
+        {[this] { tapFrame("share twitter.png"); }, "spin cross0001.png"},
+        {[] { MenuManager::instance->show(MenuManager::instance->facebookInstallMenu); }, "Continue"},
+    }};
+    int videos = 0;
+    for (const auto& [open, close] : popups) {
+        fallWithScore(5);
+        open();
+        runFor(8);
+        ASSERT_EQ(MenuManager::instance->getActiveMenusCount(), 1);
+        EXPECT_FALSE(ResultMenu::instance->isInCorner());
+        std::string_view(close).ends_with(".png") ? tapFrame(close) : tapText(close);
+        runFor(1.2f);
+        EXPECT_TRUE(showsText("Wait 4")) << close;
+        pressRevive();
+        EXPECT_EQ(host.java.videosShown, ++videos);
+
+        host.java.videoListener->onVideoFail();
+        runFor(0.7f);
+        tapText("Back");
+        skipToButtons();
+        tapFrame("gui-gui restart0001.png");
+        waitForReload();
     }
 }
 
