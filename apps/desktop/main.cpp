@@ -2,6 +2,7 @@
 #include "apps/desktop/DesktopPlatform.h"
 #include "apps/desktop/Folders.h"
 #include "apps/desktop/Options.h"
+#include "apps/desktop/StandardStreams.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Engine.h"
 
@@ -36,6 +37,7 @@ void play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    StandardStreams::fillClosedOnes();
     // A connection or a pipe that closes early is a failed write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -7,10 +7,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <climits>
 #include <thread>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Optional;
 
 /// The virtual machine never frees itself, and it causes segmentation faults on purpose and handles them.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
@@ -76,16 +78,26 @@ struct Activity {
         return lines;
     }
 
-    /// False when it threw.
-    [[nodiscard]] bool start(const std::string& dataFolder) const
+    /// The message of the IllegalStateException that it threw, or nothing when it did not throw.
+    [[nodiscard]] std::optional<std::string> start(const std::string& dataFolder,
+                                                   engine::PixelSize size = {320, 480}) const
     {
         const char* signature = "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;)V";
         env->CallStaticVoidMethod(type, env->GetStaticMethodID(type, "start", signature),
-                                  toJava(*env, BUILD_FOLDER "/assets"), toJava(*env, dataFolder), 320, 480, nullptr,
-                                  nullptr);
-        const bool threw = env->ExceptionCheck();
+                                  toJava(*env, BUILD_FOLDER "/assets"), toJava(*env, dataFolder), size.width,
+                                  size.height, nullptr, nullptr);
+        jthrowable thrown = env->ExceptionOccurred();
+        if (!thrown)
+            return std::nullopt;
         env->ExceptionClear();
-        return !threw;
+        jclass expected = env->FindClass("java/lang/IllegalStateException");
+        EXPECT_TRUE(env->IsInstanceOf(thrown, expected));
+        jmethodID getMessage = env->GetMethodID(expected, "getMessage", "()Ljava/lang/String;");
+        jobject message = env->CallObjectMethod(thrown, getMessage);
+        std::string text = fromJava(*env, static_cast<jstring>(message));
+        for (jobject local : {message, static_cast<jobject>(expected), static_cast<jobject>(thrown)})
+            env->DeleteLocalRef(local);
+        return text;
     }
 
     void setBroken(bool broken) const
@@ -174,7 +186,16 @@ using JavaHostTest = GameFixture;
 
 TEST_F(JavaHostTest, AStartThatFailsThrowsInJava)
 {
-    EXPECT_FALSE(Activity().start("/dev/null/data"));
+    const Activity activity;
+    EXPECT_THAT(activity.start("/dev/null/data"), Optional(HasSubstr("/dev/null/data")));
+
+    // Too small a window left the text without pixels, and the game crashed drawing its first label.
+    for (const engine::PixelSize size : std::initializer_list<engine::PixelSize>{
+             {0, 0}, {1, 1}, {-5, 10}, {99, 480}, {320, 99}, {4097, 480}, {INT_MIN, INT_MAX}}) {
+        EXPECT_THAT(activity.start(dataFolder(), size), Optional(HasSubstr("100 to 4096")))
+            << size.width << "x" << size.height;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "store.txt"));
 }
 
 TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
@@ -216,7 +237,7 @@ TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
         SDL_PushEvent(&quit);
         virtualMachine().DetachCurrentThread();
     });
-    EXPECT_TRUE(activity.start(dataFolder()));
+    EXPECT_EQ(activity.start(dataFolder()), std::nullopt);
     player.join();
 
     const std::string journal = activity.journal().substr(before);
