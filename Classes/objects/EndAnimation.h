@@ -24,7 +24,7 @@ public:
     static inline EndAnimation* instance = nullptr;
     static constexpr float SHOW_DELAY = 0.01f;
     /// For the parts named "t0", "t1" and so on.
-    static inline std::vector<TintData> tints;
+    static inline std::vector<TintData>& tints = *new std::vector<TintData>;
 
     /// Fills in the variant for the current death and builds the animation, stopped at its start.
     [[nodiscard]] static TintAnimatedNode* getRockAnimation(EndAnimationData& data);

@@ -1,8 +1,8 @@
 #include "apps/desktop/StandardStreams.h"
 
 #include <cerrno>
-#include <initializer_list>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 void StandardStreams::fillClosedOnes()

@@ -11,7 +11,9 @@
 #include <thread>
 
 using namespace std::chrono_literals;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Optional;
 
 /// The virtual machine never frees itself, and it causes segmentation faults on purpose and handles them.
@@ -100,6 +102,18 @@ struct Activity {
         return text;
     }
 
+    /// Whether the journal has that line after its first `from` characters within that many seconds.
+    [[nodiscard]] bool waitFor(std::string_view line, std::size_t from, std::chrono::seconds patience) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (journal().find(line, from) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
     void setBroken(bool broken) const
     {
         env->SetStaticBooleanField(type, env->GetStaticFieldID(type, "broken", "Z"), broken);
@@ -122,6 +136,30 @@ void click(engine::Vec2 pixel)
             .type = kind, .button = SDL_BUTTON_LEFT, .x = static_cast<int>(pixel.x), .y = static_cast<int>(pixel.y)};
         SDL_PushEvent(&event);
     }
+}
+
+/// The status that the process ends with when the virtual machine is halted.
+constexpr int HALT_STATUS = 42;
+
+/// Starts the game, and halts the virtual machine from another thread once the main menu is up. Nothing waits for the
+/// game's thread then: the process ends around it.
+[[noreturn]] void haltWhilePlaying(const std::string& dataFolder)
+{
+    const Activity activity;
+    std::thread([] {
+        const Activity halting;
+        if (!halting.waitFor("Main Menu:Open", 0, 240s))
+            std::_Exit(EXIT_FAILURE);
+        // The menu checks its saved values in every frame.
+        std::this_thread::sleep_for(500ms);
+        JNIEnv& env = *halting.env;
+        jclass type = env.FindClass("java/lang/Runtime");
+        jobject runtime =
+            env.CallStaticObjectMethod(type, env.GetStaticMethodID(type, "getRuntime", "()Ljava/lang/Runtime;"));
+        env.CallVoidMethod(runtime, env.GetMethodID(type, "halt", "(I)V"), HALT_STATUS);
+    }).detach();
+    static_cast<void>(activity.start(dataFolder));
+    std::_Exit(EXIT_FAILURE); // The game ended before the halt.
 }
 
 } // namespace
@@ -219,19 +257,9 @@ TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
     activity.delayServices(FRAMES_UNTIL_BUTTON_RESTS);
     std::jthread player([&] {
         const Activity watched;
-        const auto waitFor = [&](const char* line, std::chrono::seconds patience) {
-            const auto deadline = std::chrono::steady_clock::now() + patience;
-            while (watched.journal().find(line, before) == std::string::npos) {
-                if (std::chrono::steady_clock::now() > deadline)
-                    return false;
-                std::this_thread::sleep_for(20ms);
-            }
-            return true;
-        };
-
-        if (waitFor("Main Menu:Open", 240s)) {
+        if (watched.waitFor("Main Menu:Open", before, 240s)) {
             click({button.x / 2, 480 - button.y / 2});
-            waitFor("resetFocus", 60s);
+            static_cast<void>(watched.waitFor("resetFocus", before, 60s));
         }
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
@@ -245,4 +273,15 @@ TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
     EXPECT_THAT(journal, HasSubstr("resetFocus|main\n"));
     boot();
     EXPECT_EQ(UpgradeManager::instance->getCrystalls(), crystals + GameConfig::getInstance()->shop().videoButtonReward);
+}
+
+TEST(JavaHostExitTest, AHaltWhileTheGameRunsFindsAllThatTheGameUsesInPlace)
+{
+    // The destructors of statics ran while the game still used them, and freed memory was read.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::filesystem::path data = BUILD_FOLDER "/tests/halted game";
+    std::filesystem::remove_all(data);
+    EXPECT_EXIT(haltWhilePlaying(data), testing::ExitedWithCode(HALT_STATUS),
+                Not(AnyOf(HasSubstr("Sanitizer"), HasSubstr("runtime error"))));
+    std::filesystem::remove_all(data);
 }
