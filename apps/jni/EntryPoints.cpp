@@ -2,6 +2,7 @@
 
 #include "GameApplication.h"
 #include "apps/common/HttpSocialNetwork.h"
+#include "apps/common/ProcessMemory.h"
 #include "apps/common/StandInPlugins.h"
 #include "apps/common/WindowSize.h"
 #include "apps/jni/JniBridge.h"
@@ -68,6 +69,7 @@ JNIEXPORT void JNICALL Java_org_brackenfold_GameActivity_start(JNIEnv* env, jcla
     // A C++ exception must not unwind into the virtual machine.
     try {
         engine::setDiagnostics({.onLog = writeLogLine});
+        ProcessMemory::returnLargeBlocks();
         JniBridge bridge(*env, activity);
         runGame(bridge,
                 {.engine = {fromJava(*env, assetFolder), fromJava(*env, dataFolder), playableSize(width, height)},
