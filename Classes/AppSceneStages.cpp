@@ -146,8 +146,6 @@ void AppScene::setLoadingSprite()
 
 void AppScene::removeLoadingSprite()
 {
-    if (!m_splash)
-        return;
     GameUtils::destroySprite(m_splash);
     engine::log("remove lading sprite");
 }
@@ -188,6 +186,7 @@ void AppScene::initGame()
     const SheepId saved = m_saves->getInt("current_sheep");
     setCurrentSheepId(saved >= 0 && saved < SELECTABLE_SHEEP_COUNT ? saved : SheepIds::UsualSheep);
     engine::log("remove loading");
+    removeLoadingSprite();
 
     engine::log("create animation manager");
     m_animations = std::make_unique<AnimationManager>();

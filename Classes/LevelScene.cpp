@@ -55,11 +55,11 @@ void LevelScene::forgetPastRuns()
     SheepObject::lastSheepType = SheepIds::UsualSheep;
     SheepObject::lastAnimationSpeedRandom = 0;
     EndAnimation::tints.clear();
+    EndAnimation::tintsMap.clear();
 }
 
 LevelScene::LevelScene() : GameScene("LevelScene", 0)
 {
-    SocialManager::instance->clearVideoRequest();
     MenuManager::instance->hide(std::vector<GameScene*>{MainMenu::instance});
     check(!instance);
     level = instance = this;
@@ -106,6 +106,8 @@ void LevelScene::resetSharedState()
 void LevelScene::createCast()
 {
     hud = GameHud::create();
+    // Seeded once more after the display is made: a seeded game replays only with both seedings.
+    GameUtils::seedDraws();
     sheep = createObject<SheepObject>(app->getCurrentSheepId());
 
     createObject<AreaTutorial>();
@@ -130,6 +132,7 @@ void LevelScene::countLaunch()
     ++launchesDuringCurrentSession;
     saves.saveInt("videoAllowedByGameplay", 1);
     saves.flush();
+    // The tutorial flags are not cleared here: the rhythm tutorial, made a moment ago, has already set its own.
 
     RunReports::sendStart();
     if (launches > LAUNCHES_WITHOUT_VIDEO && launchesDuringCurrentSession > 1)
@@ -316,8 +319,13 @@ void LevelScene::tweenSlomo(SlomoTween change)
         return;
     m_slomoTime = 0;
     killSlomoTween();
-    if (change.fullStop && !change.onComplete)
-        change.onComplete = [this] { fullStopSlomo(); };
+    if (change.fullStop) {
+        change.onComplete = [this, own = std::move(change.onComplete)] {
+            fullStopSlomo();
+            if (own)
+                own();
+        };
+    }
     animate(this, change.duration, change.linear ? Ease::Linear : Ease::QuadInOut)
         .to(GameUtils::slowMoFactor, change.target)
         .after(std::max(change.delay, 0.f))

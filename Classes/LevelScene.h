@@ -25,6 +25,7 @@ struct SlomoTween {
     bool slowed = false;   ///< The change is itself subject to the slow motion.
     bool fullStop = false; ///< The run freezes when the change ends.
     bool linear = true;    ///< Otherwise quadratic.
+    /// Runs after the full stop, when there is one.
     std::function<void()> onComplete;
 };
 
@@ -92,6 +93,7 @@ public:
     // Spawning and tutorials.
 
     void setNextObstacleTime(bool first) { m_obstacles.setNextObstacleTime(first); }
+    [[nodiscard]] int getWarningsSpawned() const { return m_obstacles.getWarningsSpawned(); }
     [[nodiscard]] bool canSpawnCollectable(bool force) const { return m_collectables.canSpawnCollectable(force); }
     [[nodiscard]] bool hasObstaclesOrCollectables() const;
     [[nodiscard]] static bool isOnTutorial();

@@ -31,6 +31,7 @@ constexpr int UNCOLORED_ATLAS_COUNT = 10;
 /// An atlas is recoloured this many rows at a time, each band copied back over its source. A second texture as large
 /// as the atlas would double the memory that the largest one needs while it is done.
 constexpr int BAND_ROWS = 128;
+/// Loading an atlas is one stage and recolouring it the other, so atlases that are not recoloured fill half the bar.
 constexpr int STAGES_PER_ATLAS = 2;
 /// A season stays for this many reloads, and after that with this chance.
 constexpr int RELOADS_IN_ONE_SEASON = 2;
@@ -190,13 +191,12 @@ TextureLoader::TextureLoader() : m_colorSprite(Sprite::create())
     if (const int id = GameConfig::getPresetId(skin.preset); id < std::ssize(presets))
         lastPreset = presets[id];
 
-    if (skin == previous) {
+    if (skin == previous)
         m_complete = true;
-    } else {
+    else
         listAtlases(skin.season, lastPreset.value());
-        if (!firstLoad && loadingMenu())
-            MenuManager::instance->show(loadingMenu());
-    }
+    if (!firstLoad && loadingMenu())
+        MenuManager::instance->show(loadingMenu());
     ++loadingTime;
     engine::log("texture loader creation ended");
 }
@@ -259,7 +259,8 @@ void TextureLoader::loadNextTexture()
 void TextureLoader::processTexture()
 {
     if (!m_source || !m_atlases[m_index].colors.enabled) {
-        finishAtlas(m_source.get());
+        addSpriteFrames(m_source.get());
+        loadNextTexture();
         return;
     }
     m_colorSprite->setTexture(m_source.get());
@@ -302,16 +303,16 @@ void TextureLoader::takeResults()
     textures().remove(atlas.textureFile);
     textures().add(atlas.plistFile, recolored.get());
     check(recolored->getReferenceCount() == 2); // The cache's and ours.
-    finishAtlas(recolored.get());
+    addSpriteFrames(recolored.get());
+    countStage();
+    loadNextTexture();
 }
 
-void TextureLoader::finishAtlas(Texture* texture)
+void TextureLoader::addSpriteFrames(Texture* texture)
 {
     if (texture)
         spriteFrames().addAtlas(m_atlases[m_index].plistFile, texture);
     m_source.reset();
-    countStage();
-    loadNextTexture();
 }
 
 void TextureLoader::countStage()

@@ -63,7 +63,8 @@ private:
     void loadNextTexture();
     void processTexture();
     void takeResults();
-    void finishAtlas(engine::Texture* texture);
+    /// Frees the source; the atlas's frames show `texture`, when there is one.
+    void addSpriteFrames(engine::Texture* texture);
     void countStage();
     void onComplete();
 

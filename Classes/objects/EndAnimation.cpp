@@ -7,6 +7,7 @@
 #include "display/animation/SeasonFrameSelector.h"
 #include "display/animation/TintAnimatedNode.h"
 #include "display/gui/hud/GameHud.h"
+#include "display/gui/result/ResultRules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,13 @@ constexpr float FALL_SOUND_SKIP = 0.35f;
 
 constexpr std::array SHADE_STRENGTHS{0.f, 0.7f, 0.65f, 0.39f, 0.2f};
 constexpr int PRESET_TINTS = 4;
+
+/// The result screen's photo hides the character on the rock on a 960 high screen; the rock keeps as far below it on
+/// any other, and so do the points at which it catches a character.
+Vec2 shiftWithThePhoto(Vec2 point)
+{
+    return point + Vec2{0, ResultRules::photoRise({GameUtils::screenWidth, GameUtils::screenHeight})};
+}
 
 bool diedTooHigh()
 {
@@ -57,8 +65,11 @@ void EndAnimation::initTints()
         return;
     for (const float strength : SHADE_STRENGTHS)
         tints.push_back({.p = strength});
-    if (TextureLoader::lastPreset)
-        tints.insert(tints.end(), PRESET_TINTS, TextureLoader::lastPreset->tint);
+    if (!TextureLoader::lastPreset)
+        return;
+    tints.insert(tints.end(), PRESET_TINTS, TextureLoader::lastPreset->tint);
+    for (std::size_t i = 0; i < tints.size(); ++i)
+        tintsMap["t" + std::to_string(i)] = tints[i];
 }
 
 TintAnimatedNode* EndAnimation::getRockAnimation(EndAnimationData& data)
@@ -74,11 +85,9 @@ TintAnimatedNode* EndAnimation::getRockAnimation(EndAnimationData& data)
     rock->gotoAndStop(data.startFrame);
 
     for (int part = 0; part < rock->getPartCount(); ++part) {
-        TintSprite* sprite = rock->getTintSprite(part);
-        for (std::size_t i = 0; sprite && i < tints.size(); ++i) {
-            if (rock->getAnimationData().getLayer(part).flashName == "t" + std::to_string(i))
-                sprite->setTint(tints[i]);
-        }
+        const TintData& tint = tintsMap[rock->getAnimationData().getLayer(part).name];
+        if (TintSprite* sprite = rock->getTintSprite(part))
+            sprite->setTint(tint);
     }
     return rock;
 }
@@ -90,9 +99,9 @@ EndAnimation::EndAnimation()
     rock = LevelScene::instance->addChild(getRockAnimation(data), ZOrder::END_ANIMATION);
     rock->setVisible(false);
     init(rock);
-    setPos(GameUtils::screenWidth / 2, ROCK_Y);
+    setPos(shiftWithThePhoto({GameUtils::screenWidth / 2, ROCK_Y}));
     if (diedTooHigh())
-        catchPoint = data.targets[GameUtils::drawModulo(std::ssize(data.targets))];
+        catchPoint = shiftWithThePhoto(data.targets[GameUtils::drawModulo(std::ssize(data.targets))]);
 
     m_dust =
         AnimatedNode::create("rex fall dust", 1.f / 30, SeasonFrameSelector(AppScene::instance->getSeason(), true));

@@ -4,6 +4,7 @@
 #include "display/gui/popups/NoInternetMenu.h"
 #include "engine/core/Log.h"
 #include "social/SocialEvent.h"
+#include "social/web/LoginName.h"
 #include "sound/SoundManager.h"
 #include "upgrade/SaveManager.h"
 #include "utils/GameConfig.h"
@@ -89,10 +90,12 @@ bool NetworkLogin::onProfileAnswer(const std::string& text)
     if (m_profile || answer["id"].asString().empty())
         return false;
 
-    m_profile = Profile{.id = answer["id"].asString(),
-                        .name = answer["name"].asString(),
-                        .shortName = answer[answer.has("first_name") ? "first_name" : "name"].asString(),
-                        .country = GameConfig::getInstance()->getCountry(m_java.getCountryCode())};
+    // The names go to the web service, which takes what a player could type into the login form.
+    m_profile =
+        Profile{.id = answer["id"].asString(),
+                .name = LoginName::clean(answer["name"].asString()),
+                .shortName = LoginName::clean(answer[answer.has("first_name") ? "first_name" : "name"].asString()),
+                .country = GameConfig::getInstance()->getCountry(m_java.getCountryCode())};
     return true;
 }
 

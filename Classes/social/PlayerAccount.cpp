@@ -57,14 +57,19 @@ void PlayerAccount::submitPlayerInfo()
     if (!m_login.isLogged())
         return;
 
-    // Balances sent before the service has told its own could overwrite larger ones. When it cannot tell them, they
-    // wait for the next start.
+    // Balances sent before the service has told its own could overwrite larger ones: a report waits and asks again.
     m_balancesHeldBack = !m_recordKnown;
-    if (m_balancesHeldBack)
+    if (m_balancesHeldBack) {
+        getPlayerInfoFromServer();
+        return;
+    }
+    // Balances that the disk does not hold yet could come back from the service after a crash and be paid twice. The
+    // wallets send them once they are saved.
+    if (SaveManager::instance->holdsFlushes())
         return;
 
     const UpgradeManager& wallet = *UpgradeManager::instance;
-    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getExp(),
+    m_service.send(WebRequests::updatePlayerInfo(m_login.playerId(), {.coins = wallet.getOwnedExp(),
                                                                       .crystals = wallet.getCrystalls(),
                                                                       .tokens = wallet.getTokens(),
                                                                       .hasAds = SaveManager::instance->hasAds()}));
@@ -123,8 +128,13 @@ void PlayerAccount::submitLogin()
 
 void PlayerAccount::getPlayerInfoFromServer()
 {
+    if (m_recordPending)
+        return;
+
+    m_recordPending = true;
     m_service.send(WebRequests::getPlayerInfo(m_login.playerId()), "onPlayerInfoReceived error",
                    [this](const WebService::Answer& answer) {
+                       m_recordPending = false;
                        const auto record = WebAnswers::playerRecord(answer.value_or(""));
                        if (!record)
                            return;

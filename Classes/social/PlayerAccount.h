@@ -52,5 +52,6 @@ private:
 
     /// The service has told the player's balances.
     bool m_recordKnown = false;
+    bool m_recordPending = false;
     bool m_balancesHeldBack = false;
 };

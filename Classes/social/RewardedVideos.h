@@ -17,7 +17,6 @@ public:
     void fetchVideo();
     /// A request within a few seconds of the last is ignored.
     void showVideoAd(const std::string& placement);
-    void clearRequest() { m_requested = false; }
 
 private:
     void onVideoCompleted() override;
@@ -30,6 +29,7 @@ private:
     platform::JavaBridge& m_java;
     bool m_started = false;
     std::string m_placement; ///< Of the video whose reward is still to be given.
+    /// Until a failure is reported: a completed video leaves it set.
     bool m_requested = false;
     std::int64_t m_lastRequestTime = 0;
     MainThread m_mainThread;

@@ -328,10 +328,6 @@ void SocialManager::fetchVideo()
 {
     m_own->videos.fetchVideo();
 }
-void SocialManager::clearVideoRequest()
-{
-    m_own->videos.clearRequest();
-}
 
 void SocialManager::sendEvent(SocialEvent event)
 {

@@ -99,8 +99,6 @@ public:
     // Rewarded videos
     void showVideoAd(const std::string& placement);
     void fetchVideo();
-    /// Forgets that a video was asked for, so that a late failure shows no notice in a new run.
-    void clearVideoRequest();
     /// The game shows no interstitial advertisements.
     [[nodiscard]] bool canShowInterstitial(int /*kind*/) const { return false; }
     /// Does nothing, for the same reason.

@@ -12,6 +12,7 @@
 #include "utils/GameConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 Achievement::Achievement(Definition definition) : m_definition(std::move(definition))
 {
@@ -54,7 +55,7 @@ std::string Achievement::getProgressText() const
 
 bool Achievement::needAchieve() const
 {
-    return countTowardTarget() >= getTargetCount();
+    return std::abs(getProgress() - 1) < 1e-8f;
 }
 
 void Achievement::update(float /*dt*/)

@@ -81,7 +81,7 @@ std::string PrizeManager::getText() const
 
 void PrizeManager::calcAward()
 {
-    m_award = static_cast<int>(GameConfig::getInstance()->awards().prizeAmount.getValue()) / 10 * 10;
+    m_award = GameUtils::wholePart(GameConfig::getInstance()->awards().prizeAmount.getValue()) / 10 * 10;
     save();
 }
 

@@ -9,6 +9,7 @@
 #include "utils/SHA512.h"
 
 #include <unordered_map>
+#include <utility>
 
 using namespace engine;
 
@@ -101,15 +102,29 @@ std::string SaveManager::getString(const std::string& key, const std::string& de
 
 int SaveManager::increment(const std::string& key, int amount)
 {
-    const int count = getInt(key) + amount;
+    const int count = GameUtils::wholePart(static_cast<double>(getInt(key)) + amount);
     saveInt(key, count);
     return count;
+}
+
+std::string SaveManager::getUnreadableSave() const
+{
+    return storage().getUnreadableFile().value_or("");
 }
 
 void SaveManager::flush()
 {
     engine::log("flush");
-    storage().flush();
+    m_flushDue = m_flushesHeld;
+    if (!m_flushesHeld)
+        storage().flush();
+}
+
+void SaveManager::releaseFlushes()
+{
+    m_flushesHeld = false;
+    if (std::exchange(m_flushDue, false))
+        flush();
 }
 
 bool SaveManager::isBloodyHurtsEnabled() const

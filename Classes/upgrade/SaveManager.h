@@ -34,8 +34,15 @@ public:
     [[nodiscard]] std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
     /// Adds to a saved counter that starts at 0, and returns the new count.
     int increment(const std::string& key, int amount = 1);
-    /// Writes everything to disk; nothing above does.
+    /// The saved file that could not be read, which is why nothing is written; empty when there is none.
+    [[nodiscard]] std::string getUnreadableSave() const;
+    /// Writes everything to disk; nothing above does. While flushes are held it only notes that one is due.
     void flush();
+    /// Until releaseFlushes(), what is saved reaches the disk all at once or not at all: a crash in between finds the
+    /// state from before.
+    void holdFlushes() { m_flushesHeld = true; }
+    void releaseFlushes();
+    [[nodiscard]] bool holdsFlushes() const { return m_flushesHeld; }
 
     /// Puts a value and its digest into any store.
     static void write(engine::KeyValueStore& store, const std::string& key, int value);
@@ -70,4 +77,6 @@ public:
 
 private:
     std::vector<bool> m_facebookRequestsShown;
+    bool m_flushesHeld = false;
+    bool m_flushDue = false;
 };

@@ -32,6 +32,13 @@ SaveManager& saves()
     return *SaveManager::instance;
 }
 
+/// The web service may have raised a balance to the very top.
+int clamped(long long amount)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(amount, Limits::min(), Limits::max()));
+}
+
 /// None while the shop is not built yet.
 std::vector<SheepLineSlot*> characterSlots()
 {
@@ -58,17 +65,20 @@ void UpgradeManager::Balance::followInitialAmount(int configured)
     }
 }
 
+int UpgradeManager::Balance::saved() const
+{
+    return clamped(static_cast<long long>(amount) + away);
+}
+
 void UpgradeManager::Balance::set(int newAmount)
 {
     amount = newAmount;
-    saves().saveInt(key, amount);
+    saves().saveInt(key, saved());
 }
 
 void UpgradeManager::Balance::add(long long change)
 {
-    // The web service may have raised a balance to the very top.
-    using Limits = std::numeric_limits<int>;
-    set(static_cast<int>(std::clamp<long long>(amount + change, Limits::min(), Limits::max())));
+    set(clamped(amount + change));
 }
 
 UpgradeManager::UpgradeManager()
@@ -172,9 +182,30 @@ void UpgradeManager::takeToken()
 
 void UpgradeManager::raiseBalances(int coins, int crystals, int tokens)
 {
-    m_coins.set(std::max(m_coins.amount, coins));
+    // The record holds what the player owned, coins in flight included: they are not to be paid twice.
+    m_coins.set(clamped(static_cast<long long>(std::max(getOwnedExp(), coins)) - m_coins.away));
     m_crystals.set(std::max(m_crystals.amount, crystals));
     m_tokens.set(std::max(m_tokens.amount, tokens));
+}
+
+void UpgradeManager::setExpInFlight(int coins)
+{
+    m_coins.away = coins;
+    m_coins.set(m_coins.amount);
+}
+
+void UpgradeManager::holdSettlement()
+{
+    saves().holdFlushes();
+}
+
+void UpgradeManager::settle()
+{
+    if (!saves().holdsFlushes())
+        return;
+    saves().releaseFlushes();
+    // The web service heard nothing while the changes were held.
+    SocialManager::instance->submitPlayerInfo();
 }
 
 bool UpgradeManager::hasNextLevel() const

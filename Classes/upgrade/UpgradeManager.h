@@ -41,6 +41,17 @@ public:
     /// Raises each balance to that of the player's record on the web service and saves it, without flushing.
     void raiseBalances(int coins, int crystals, int tokens);
 
+    /// Coins that are the player's but away from the wallet for a while: those that the result screen flies into the
+    /// level bar. They are saved with the wallet's, so that whatever ends the game, they are there at the next start.
+    void setExpInFlight(int coins);
+    /// The wallet's coins and those in flight.
+    [[nodiscard]] int getOwnedExp() const { return m_coins.saved(); }
+
+    /// Until settle(), the changes of the balances and of all else that is saved reach the disk and the web service
+    /// together, or not at all: a chest's price and its cards' prizes are paid as one. Holding twice is holding once.
+    void holdSettlement();
+    void settle();
+
     [[nodiscard]] int getLevel() const { return m_level; }
     /// The coins that open the next chest; 0 when there is none left.
     [[nodiscard]] int getTargetExp() const;
@@ -76,7 +87,9 @@ private:
         const char* key = nullptr;
         int amount = 0;
         std::optional<int> initialAmount; ///< What the configuration gave, when nothing was stored at start-up.
+        int away = 0;                     ///< Saved with the amount, but not part of it.
 
+        [[nodiscard]] int saved() const;
         void load(int configured);
         void followInitialAmount(int configured);
         void set(int newAmount);

@@ -204,6 +204,12 @@ Vec2 gameLocalToGlobal(Vec2 point)
     return check(level != nullptr) ? point * level->getScale() + level->getPosition() : point;
 }
 
+int wholePart(double number)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
 float distanceToLine(Vec2 point, Vec2 a, Vec2 b)
 {
     const Vec2 line = b - a;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <chrono>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,13 @@ inline float screenHeight = 0.f;
 inline float screenFactor = 0.f;     ///< The height over 960.
 inline float screenIpadFactor = 0.f; ///< The height over 1024.
 inline bool isInitialized = false;
+
+/// Whether the screen is the 640 by 960 design units for which the layouts' figures were made. On another shape a few
+/// elements stand elsewhere, where the figures alone would let them leave the screen or cover a text or a button.
+[[nodiscard]] inline bool isDesignShape()
+{
+    return std::abs(screenFactor - 1.f) < 1e-3f;
+}
 
 // The art set, chosen at launch.
 inline std::string& assetPath = *new std::string;
@@ -124,6 +132,11 @@ void setRecursiveAddBlending(engine::Node* node, bool includeSelf = true, std::s
 void setRecursiveUsualBlending(engine::Node* node, bool includeSelf = true);
 /// Does nothing: the renderer has no overlay blending, and such layers are drawn as usual.
 inline void setRecursiveOverlayBlending(engine::Node* /*node*/) {}
+
+// Numbers
+
+/// The whole part of a number, held within the range of int; 0 for NaN. For numbers that the configuration sets.
+[[nodiscard]] int wholePart(double number);
 
 // Geometry
 

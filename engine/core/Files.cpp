@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <fstream>
 
 namespace engine {
 
@@ -15,7 +15,11 @@ namespace {
 /// An open file or folder, closed at the end of the scope.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : m_handle(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const fs::path& path, int flags) : m_handle(::open(path.c_str(), flags | O_CLOEXEC, 0644))
+    {
+        if (m_handle < 0)
+            m_error = std::error_code(errno, std::generic_category());
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor()
@@ -38,8 +42,28 @@ public:
 
     bool sync() const { return ::fsync(m_handle) == 0; }
 
+    /// Reads to the end; the error when that fails.
+    [[nodiscard]] std::error_code readAll(std::string& bytes) const
+    {
+        if (m_error)
+            return m_error;
+        std::array<char, 64 * 1024> buffer{};
+        for (;;) {
+            const ssize_t count = ::read(m_handle, buffer.data(), buffer.size());
+            if (count == 0)
+                return {};
+            if (count > 0)
+                bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return {errno, std::generic_category()};
+        }
+    }
+
+    [[nodiscard]] bool isOpen() const { return m_handle >= 0; }
+
 private:
     int m_handle;
+    std::error_code m_error;
 };
 
 } // namespace
@@ -70,24 +94,32 @@ std::optional<std::string> Files::read(std::string_view name) const
     return path ? readFile(*path) : std::nullopt;
 }
 
+FileContents readWholeFile(const fs::path& path)
+{
+    FileContents contents;
+    contents.error = Descriptor(path, O_RDONLY).readAll(contents.bytes);
+    if (contents.error)
+        contents.bytes.clear();
+    return contents;
+}
+
 std::optional<std::string> readFile(const fs::path& path)
 {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error)
+    FileContents contents = readWholeFile(path);
+    if (contents.error)
         return std::nullopt;
-
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+    return std::move(contents.bytes);
 }
 
 bool writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
+    // Whatever is left at the temporary name, by a crash or by someone else, goes: a link is removed, not followed.
+    // Should anything come back before the file is made, the exclusive creation fails rather than use it.
     const fs::path temporary = fs::path(path) += ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.isOpen())
+        return false;
     if (!file.write(bytes) || !file.sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

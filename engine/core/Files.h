@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -29,9 +30,19 @@ private:
     std::string m_writablePath;
 };
 
+/// The whole of a file, or why it could not be read: std::errc::no_such_file_or_directory when there is none.
+struct FileContents {
+    std::string bytes;
+    std::error_code error;
+};
+
+[[nodiscard]] FileContents readWholeFile(const std::filesystem::path& path);
+/// Nothing when the file cannot be read whole, for whatever reason.
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Writes a temporary file, syncs it and renames it: after a crash the path holds the old bytes or the new ones.
+/// The temporary file is made anew, so that nothing already at its name, a link planted there included, is followed
+/// or written into; the rename replaces a link at the path itself rather than following it.
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace engine

@@ -43,7 +43,7 @@ void HttpClient::get(HttpRequest request, Callback callback)
     }
     if (!m_worker)
         m_worker = std::make_unique<HttpWorker>();
-    m_worker->submit({std::move(request.url), m_readTimeout, std::move(deliverLater)});
+    m_worker->submit({std::move(request.url), request.redirects, m_readTimeout, std::move(deliverLater)});
 }
 
 void HttpClient::deliver(int id, HttpResponse response)

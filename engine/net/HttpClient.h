@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/net/Redirects.h"
 
 #include <chrono>
 #include <functional>
@@ -16,6 +17,7 @@ class Scheduler;
 struct HttpRequest {
     std::string url;
     std::string tag;
+    Redirects redirects = Redirects::SameOrigin;
 };
 
 struct HttpResponse {
@@ -28,7 +30,8 @@ struct HttpResponse {
 
 /// HTTP GET off the main thread, many at once. Every request gets exactly one answer, on the main thread and never
 /// from inside get(), unless the client is destroyed first. An address that is not http or https fails without
-/// touching the network.
+/// touching the network. Up to five redirects are followed where the request's rule lets them lead; one that it does
+/// not is answered as a failure with the redirect's status.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

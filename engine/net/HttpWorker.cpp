@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -19,14 +20,17 @@ constexpr int LONGEST_WAIT_MS = 10'000;
 /// One request under way.
 class HttpWorker::Transfer {
 public:
-    Transfer(CURLM* multi, Job job) : m_multi(multi), m_easy(curl_easy_init()), m_job(std::move(job))
+    Transfer(CURLM* multi, Job job)
+        : m_multi(multi),
+          m_easy(curl_easy_init()),
+          m_job(std::move(job)),
+          m_deadline(std::chrono::steady_clock::now() + m_job.timeout)
     {
         curl_easy_setopt(m_easy, CURLOPT_URL, m_job.url.c_str());
         curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_job.timeout.count()));
         curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // Redirects are followed here, each one checked against the job's rule.
+        curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -49,6 +53,32 @@ public:
     [[nodiscard]] bool hasStarted() const { return m_started; }
     [[nodiscard]] CURL* getHandle() const { return m_easy; }
 
+    /// Goes on to where a redirect leads, or delivers the answer. True when the answer has been delivered.
+    [[nodiscard]] bool conclude(CURLcode result)
+    {
+        const char* next = nullptr;
+        curl_easy_getinfo(m_easy, CURLINFO_REDIRECT_URL, &next);
+        if (result != CURLE_OK || !next) {
+            finish(result);
+            return true;
+        }
+
+        const std::string target = next;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
+        if (m_redirects == MAX_REDIRECTS)
+            refuse("too many redirects");
+        else if (!mayRedirect(m_job.redirects, m_job.url, target))
+            refuse("a redirect to another site");
+        else if (left.count() <= 0)
+            refuse("the time-out was reached");
+        else if (restart(target, left))
+            return false;
+        else
+            finish(CURLE_FAILED_INIT);
+        return true;
+    }
+
     void finish(CURLcode result)
     {
         long status = 0;
@@ -67,6 +97,25 @@ public:
     }
 
 private:
+    /// Delivers a redirect that is not followed as a failure with its status.
+    void refuse(const std::string& why)
+    {
+        long status = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+        m_job.onFinished({.status = static_cast<int>(status), .error = why});
+    }
+
+    bool restart(const std::string& target, std::chrono::milliseconds left)
+    {
+        curl_multi_remove_handle(m_multi, m_easy);
+        ++m_redirects;
+        m_job.url = target;
+        m_body.clear();
+        curl_easy_setopt(m_easy, CURLOPT_URL, m_job.url.c_str());
+        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        return curl_multi_add_handle(m_multi, m_easy) == CURLM_OK;
+    }
+
     /// Taking fewer bytes than were offered ends the transfer with a write error.
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* transfer)
     {
@@ -80,6 +129,8 @@ private:
     CURLM* m_multi;
     CURL* m_easy;
     Job m_job;
+    std::chrono::steady_clock::time_point m_deadline;
+    long m_redirects = 0;
     std::string m_body;
     bool m_started = false;
 };
@@ -139,8 +190,8 @@ void HttpWorker::finishDone(std::list<Transfer>& transfers)
     int waiting = 0;
     while (const CURLMsg* message = curl_multi_info_read(m_multi, &waiting)) {
         const auto done = std::ranges::find(transfers, message->easy_handle, &Transfer::getHandle);
-        done->finish(message->data.result);
-        transfers.erase(done);
+        if (done->conclude(message->data.result))
+            transfers.erase(done);
     }
 }
 

@@ -14,7 +14,8 @@ class HttpWorker {
 public:
     struct Job {
         std::string url;
-        std::chrono::milliseconds timeout;
+        Redirects redirects;
+        std::chrono::milliseconds timeout;            ///< For the whole answer, redirects included.
         std::function<void(HttpResponse)> onFinished; ///< Called on the worker's thread.
     };
 

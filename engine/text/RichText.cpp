@@ -47,11 +47,18 @@ void RichText::layOutContent()
     m_block = TextBlock(runs, m_style);
 }
 
-void RichText::draw(Renderer& renderer, const DrawState& state)
+Rect RichText::getTextBounds() const
 {
     const Size box = getContentSize();
-    const Transform toTop{.tx = (box.width - m_block.getSize().width) * shareLeftOf(m_style.align),
-                          .ty = box.height - m_block.getSize().height};
+    const Size lines = m_block.getSize();
+    return {(box.width - lines.width) * shareLeftOf(m_style.align), box.height - lines.height, lines.width,
+            lines.height};
+}
+
+void RichText::draw(Renderer& renderer, const DrawState& state)
+{
+    const Rect lines = getTextBounds();
+    const Transform toTop{.tx = lines.x, .ty = lines.y};
     m_block.draw(renderer, {state.transform * toTop, state.color}, Color::WHITE, Color::BLACK);
 }
 

@@ -31,6 +31,8 @@ public:
     void setAlignment(TextAlign align);
     /// 0 is that of each line's tallest font.
     void setLineHeight(float height);
+    /// The part of the box that the lines fill, in the node's own space.
+    [[nodiscard]] Rect getTextBounds() const;
 
 protected:
     void layOutContent() override;

@@ -120,6 +120,7 @@ TEST_F(AppSceneTest, LeavingARunReloadsAndGoesWhereTheFlagsSay)
     LevelScene::instance->restartCallback();
     finishReload();
     EXPECT_EQ(menus().getCurrentMenu(), SpinWheel::instance);
+    EXPECT_EQ(diagnostics.countLogged("remove lading sprite"), 5) << "twice at the start, and once for each reload";
 }
 
 TEST_F(AppSceneTest, TheBackgroundStopsTheFramesAndPausesALiveRun)

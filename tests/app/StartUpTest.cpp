@@ -2,6 +2,8 @@
 #include "LevelScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/popups/FacebookLoginMenu.h"
+#include "display/gui/popups/UnreadableSaveMenu.h"
 #include "engine/core/Files.h"
 #include "engine/core/View.h"
 #include "engine/render/Texture.h"
@@ -72,6 +74,47 @@ TEST_F(StartUpTest, ADataFolderFullOfGarbageStartsLikeAnEmptyOne)
     runFor(1);
     EXPECT_TRUE(MainMenu::instance->getIsActive());
     EXPECT_EQ(UpgradeManager::instance->getExp(), 0);
+}
+
+TEST_F(StartUpTest, ASaveThatCannotBeReadIsNamedOnScreenAndNotWrittenOver)
+{
+    namespace fs = std::filesystem;
+    presetSaved("money", 500);
+    // A folder in the file's place cannot be read, as root or not.
+    const fs::path save = dataFolder() / "store.txt";
+    const fs::path aside = dataFolder() / "aside";
+    fs::rename(save, aside);
+    fs::create_directories(save / "in the way");
+    const auto folderContents = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder()))
+            names.push_back(entry.path().lexically_relative(dataFolder()));
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = folderContents();
+
+    for (const engine::PixelSize size : {engine::PixelSize{640, 960}, {720, 1560}, {480, 640}}) {
+        windowSize = size;
+        boot();
+        runFor(1);
+        EXPECT_TRUE(MenuManager::instance->unreadableSaveMenu->getIsActive());
+        EXPECT_FALSE(MenuManager::instance->facebookLoginMenu->getIsActive());
+        EXPECT_TRUE(showsText(save.string()));
+        EXPECT_TRUE(diagnostics.hasLogged("the save " + save.string() + " cannot be read (Is a directory)"));
+        screenshot("unreadable save " + std::to_string(size.width) + "x" + std::to_string(size.height));
+        UpgradeManager::instance->addExp(5, true);
+        shutDown();
+        EXPECT_EQ(folderContents(), before);
+    }
+
+    // Once the player has put it right, the game goes on from it.
+    fs::remove_all(save);
+    fs::rename(aside, save);
+    boot();
+    runFor(1);
+    EXPECT_FALSE(MenuManager::instance->unreadableSaveMenu->getIsActive());
+    EXPECT_EQ(UpgradeManager::instance->getExp(), 500);
 }
 
 TEST_F(StartUpTest, TheViolenceTipIsDueOnlyAtTheConfiguredLaunches)

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "support/GameFixture.h"
+#include "upgrade/SaveManager.h"
 
 using namespace engine;
 
@@ -89,20 +90,50 @@ TEST_F(TextureLoaderTest, EachAtlasIsRecolouredAsItsOwnLayerOfThePresetSays)
 TEST_F(TextureLoaderTest, TheSeasonHoldsForThreeLoadsAndAChangeReplacesTheAtlases)
 {
     boot();
+    const LoadingMenu& loading = *MenuManager::instance->loadingMenu;
     for (int reloads = 1; reloads <= 2; ++reloads) {
         reload();
         EXPECT_EQ(TextureLoader::sameZoneCount, reloads);
-        EXPECT_EQ(MenuManager::instance->loadingMenu->getShowCount(), 0);
+        EXPECT_EQ(loading.getShowCount(), reloads) << "every later load shows the loading screen";
+        EXPECT_EQ(SaveManager::instance->getInt("menuLoadingMenuLaunches"), reloads);
+        EXPECT_FALSE(loading.getIsActive());
     }
 
     beginSeasonChange();
+    const int shows = loading.getShowCount();
     ASSERT_TRUE(runUntil([] { return !AppScene::instance->isLoading(); }));
-    EXPECT_EQ(MenuManager::instance->loadingMenu->getShowCount(), 1);
+    EXPECT_GE(shows, 3);
+    EXPECT_EQ(MenuManager::instance->loadingMenu->getShowCount(), shows);
     EXPECT_FALSE(MenuManager::instance->loadingMenu->getIsActive());
     EXPECT_FALSE(spriteFrames().hasAtlas("Sprites_Game4.plist"));
     EXPECT_TRUE(spriteFrames().hasAtlas("Sprites_Game" +
                                         std::to_string(seasonIndex(AppScene::instance->getSeason()) + 1) + ".plist"));
     EXPECT_LE(TextureLoader::getActiveTextureCount(), 4);
+}
+
+TEST_F(TextureLoaderTest, TheBarCountsALoadAndARecolouringForEachAtlas)
+{
+    struct Case {
+        const char* layers;
+        float lastProgress;
+    };
+    for (const auto& [layers, lastProgress] :
+         {Case{R"("main": {}, "main_gradient": {}, "game": {}, "game_gradient": {})", 1.f},
+          Case{R"("main": {}, "game": {})", 0.75f}, Case{R"("color": false, "main": {})", 0.5f}}) {
+        setOnlyPreset(layers);
+        if (!isRunning())
+            boot();
+        std::vector<float> progress;
+        beginSeasonChange();
+        ASSERT_TRUE(runUntil([&] {
+            const float now = MenuManager::instance->loadingMenu->getProgress();
+            if (progress.empty() || progress.back() != now)
+                progress.push_back(now);
+            return !AppScene::instance->isLoading();
+        }));
+        EXPECT_EQ(progress.back(), lastProgress) << layers;
+        EXPECT_TRUE(std::ranges::is_sorted(progress)) << layers;
+    }
 }
 
 TEST_F(TextureLoaderTest, ASeasonChangeLetsGoOfTheOldAtlasesBeforeItLoadsTheNew)

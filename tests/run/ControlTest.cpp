@@ -169,6 +169,16 @@ TEST_F(ControlTest, SlowMotionDividesTheRunsStepTwice)
     EXPECT_NEAR(level().runTime - before, 0.01f, 1e-4f);
 }
 
+TEST_F(ControlTest, AFullStopComesBeforeTheCallersOwnEnd)
+{
+    startQuietRun();
+    float factorAtEnd = 0;
+    level().tweenSlomo(
+        {.duration = 100, .target = 2, .fullStop = true, .onComplete = [&] { factorAtEnd = GameUtils::slowMoFactor; }});
+    runFor(0.2f);
+    EXPECT_EQ(factorAtEnd, 100000);
+}
+
 TEST_F(ControlTest, AShakeMovesThePictureButNeitherTheHudNorAnyPosition)
 {
     windowSize = {640, 960};

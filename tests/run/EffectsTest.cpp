@@ -1,6 +1,7 @@
 // The HUD and the effects: that they show when they should, and that they clear up after themselves.
 
 #include "display/fx/FireworkParticle.h"
+#include "display/fx/LuckPotionSprite.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/hud/GameHud.h"
 #include "display/gui/mainmenu/MainMenuNewButton.h"
@@ -8,6 +9,7 @@
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "objects/collectables/CollectableObject.h"
+#include "support/DrawCount.h"
 #include "support/RunFixture.h"
 #include "utils/ZOrder.h"
 
@@ -27,12 +29,22 @@ public:
     }
 };
 
+TEST_F(EffectsTest, EachLuckSparkPassesOverOneDrawBeforeItDrawsItsPhase)
+{
+    constexpr int SPARKS = 25;
+    boot();
+    EXPECT_EQ(integerDrawsTakenBy([] { (void)LuckPotionSprite::create(); }), 2 * SPARKS);
+}
+
 TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
 {
     presetSaved("potions", "1*0|0*0|0*0|");
     startRun();
     const auto buttons = NodeSearch::ofType<MainMenuNewButton>(level());
     ASSERT_EQ(buttons.size(), 1);
+    // One potion is new, which the main menu's button would count.
+    const Node& badge = *buttons.front()->getBadge();
+    EXPECT_FALSE(badge.isVisible());
 
     tap(buttons.front());
     ASSERT_TRUE(PotionsMenu::instance->getIsActive());
@@ -42,6 +54,8 @@ TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
 
     ASSERT_TRUE(playUntil([] { return level().runTime > 7; }));
     EXPECT_NEAR(buttons.front()->getOpacity(), 127, 5);
+    EXPECT_NEAR(badge.getOpacity(), 127, 5);
+    EXPECT_FALSE(badge.isVisible());
     ASSERT_TRUE(playUntil([] { return level().runTime > 8.1f; }));
     EXPECT_FALSE(buttons.front()->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "objects/collectables/CollectableObject.h"
 #include "objects/level/CollectableDraw.h"
+#include "objects/obstacles/Obstacle.h"
 #include "objects/obstacles/ObstacleWarning.h"
 #include "support/RunFixture.h"
 
@@ -80,9 +81,16 @@ TEST_F(SpawningTest, WarningsComeInSeriesWithBreathersBetween)
         const float clearSince = level().runTime;
         ASSERT_TRUE(playUntil([&] { return ObstacleWarning::obstaclesSpawned > warnings; }, 15));
         rhythm += level().runTime - clearSince > 0.8f ? " x" : "x";
+        EXPECT_EQ(ObstacleWarning::currentCount, 1);
         ASSERT_TRUE(playUntil([] { return !level().has(GameObjectType::ObstacleWarning); }, 5));
+        EXPECT_EQ(Obstacle::currentCount, std::ssize(level().all<Obstacle>()));
     }
     EXPECT_EQ(rhythm, " x xxx xxx x");
+    EXPECT_EQ(level().getWarningsSpawned(), ObstacleWarning::obstaclesSpawned);
+
+    shutDown();
+    EXPECT_EQ(ObstacleWarning::currentCount, 0);
+    EXPECT_EQ(Obstacle::currentCount, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Runs from the main menu to the result screen, played by touch alone.
 
+#include "display/TintSprite.h"
+#include "display/animation/TintAnimatedNode.h"
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/result/ResultMenu.h"
@@ -29,6 +31,9 @@ TEST_F(WholeRunTest, ANewPlayerFinishesTheTutorialAndLastsAMinute)
     EXPECT_GT(level().getScore(), 25);
     EXPECT_TRUE(showsText(std::to_string(level().getScore())));
     EXPECT_GT(sheep().getDamageFactor(), 0);
+
+    playToResult(Style::Idle);
+    EXPECT_EQ(host.analytics.latest("Level Complete")["hasTapTutorial"], "1") << "the tutorial was part of the run";
 }
 
 TEST_F(WholeRunTest, TheSameSeedGivesTheSameRun)
@@ -57,6 +62,7 @@ TEST_F(WholeRunTest, LeavingARunSpendsItsPotionsAndSavesItsFigures)
     playToResult(Style::WrongWay);
     const int taps = level().tapCount;
     EXPECT_EQ(host.analytics.latest("Level Complete")["deathReason"], DeathText::OBSTACLE);
+    EXPECT_EQ(host.analytics.latest("Level Complete")["hasTapTutorial"], "0");
 
     level().restartCallback();
     step();
@@ -119,6 +125,15 @@ TEST_P(DeathTest, LeadsThroughTheEndAnimationToTheResult)
     EXPECT_EQ(sheep().screenshotPos != engine::Vec2{}, GetParam().photographed);
     EXPECT_EQ(GameUtils::slowMoFactor, 1);
     EXPECT_EQ(level().endFade, 0);
+
+    const TintAnimatedNode& rock = *EndAnimation::instance->rock;
+    const auto redKept = [&](const char* part) { return rock.getTintSprite(part)->getMultiply()[0]; };
+    EXPECT_FLOAT_EQ(redKept("t4"), 0.8f) << "the lightest of the shades";
+    EXPECT_FLOAT_EQ(redKept("boulder"), 1) << "a part without a shade keeps its colours";
+
+    ASSERT_TRUE(runUntil([] { return !sheep().animation->isVisible(); }, 10)) << "the rock shows the character now";
+    EXPECT_EQ(sheep().getSprite()->getPosition(), engine::Vec2{});
+    EXPECT_EQ(sheep().getSprite()->getRotation(), 0);
 }
 
 TEST_P(DeathTest, IsAbsorbedByAShield)

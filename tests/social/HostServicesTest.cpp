@@ -83,7 +83,7 @@ TEST_F(HostServicesTest, ALoginForAnInvitationEndsInOne)
 
     completeLogin(R"({"id": "5", "name": "Whole Name"})");
     EXPECT_EQ(social().getPlayerId(), "5");
-    EXPECT_EQ(social().getEnteredLogin(), "Whole Name");
+    EXPECT_EQ(social().getEnteredLogin(), "WholeName") << "as the login form would have taken it";
     EXPECT_THAT(host.social.permissionRequests, ElementsAre(ElementsAre("public_profile", "user_friends")));
     EXPECT_THAT(host.social.invitationLinks, SizeIs(1));
 
@@ -174,9 +174,16 @@ TEST_F(HostServicesTest, AFailureShowsTheNoticeOnlyForAVideoThatWasAskedFor)
     answer([&] { host.java.videoListener->onVideoFail(); });
     EXPECT_FALSE(menus().noAdsMenu->getIsActive());
 
+    // The request outlives the start of a run; only a failure ends it.
     social().showVideoAd(SocialManager::WHEEL_VIDEO);
+    MainMenu::instance->playCallback();
+    ASSERT_TRUE(runUntil([] { return LevelScene::instance != nullptr; }));
     answer([&] { host.java.videoListener->onVideoFail(); });
     EXPECT_TRUE(menus().noAdsMenu->getIsActive());
+
+    menus().hide(menus().noAdsMenu);
+    answer([&] { host.java.videoListener->onVideoFail(); });
+    EXPECT_FALSE(menus().noAdsMenu->getIsActive());
 }
 
 TEST_F(HostServicesTest, SharesAreCutByCharactersCountedAndReported)

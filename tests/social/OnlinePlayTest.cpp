@@ -1,11 +1,13 @@
 #include "BuildSettings.h"
 #include "display/gui/MenuManager.h"
+#include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/popups/AwardMenu.h"
 #include "display/gui/result/ResultLeaderboard.h"
 #include "display/gui/result/ResultMenu.h"
 #include "display/gui/scores/ScoresMenu.h"
 #include "social/SocialManager.h"
+#include "support/LoopbackServer.h"
 #include "support/OnlineFixture.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
@@ -48,7 +50,7 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
 
     // The login, the registration and its award.
     logIn();
-    EXPECT_EQ(playerOnService().name, "Робин & 羊=Wood");
+    EXPECT_EQ(playerOnService().name, "Робин&羊=Wood") << "as the login form would have taken it";
     EXPECT_EQ(playerOnService().login, "R&b=Я");
     EXPECT_EQ(playerOnService().country, "United Kingdom");
     EXPECT_EQ(host.analytics.count("Register"), 1);
@@ -57,13 +59,9 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
     pressBack();
     ASSERT_TRUE(runOnlineUntil([] { return !MenuManager::instance->awardMenu->getIsActive(); }));
 
-    // Friends and their pictures.
+    // Friends, and notifications of which one is liked and one disliked.
     EXPECT_THAT(social().getFriends(),
                 ElementsAre(FieldsAre("2", "Ada", 300, true, false), FieldsAre("3", "Ben", 22, false, false)));
-    for (const std::string& id : {std::string("2"), std::string("3"), PLAYER})
-        EXPECT_TRUE(exists(dataFolder() / ("large_" + id + "_avatar.jpg"))) << id;
-
-    // One notification is liked and one disliked.
     for (const auto& [sender, button] : {std::pair{"2", "Like0001.png"}, std::pair{"3", "dislike0001.png"}}) {
         service.edit([from = sender](ServiceModel& model) { model.notifications.push_back({PLAYER, from, 1, 22, 9}); });
         revisitMainMenu();
@@ -71,6 +69,9 @@ TEST_F(OnlinePlayTest, FromTheFirstLoginToABonusedScoreEveryEndpointIsUsed)
         tapFrame(button);
         runOnline(1);
     }
+    // The player's own picture came first; the overlay has asked for the friends' since.
+    for (const std::string& id : {std::string("2"), std::string("3"), PLAYER})
+        EXPECT_TRUE(exists(dataFolder() / ("large_" + id + "_avatar.jpg"))) << id;
     EXPECT_THAT(service.model().notifications, IsEmpty());
     EXPECT_THAT(service.model().bonuses, UnorderedElementsAre(grant("2", PLAYER, 5), grant(PLAYER, "2", 5),
                                                               grant("3", PLAYER, 10), grant(PLAYER, "3", 0)));
@@ -138,6 +139,50 @@ TEST_F(OnlinePlayTest, WhatTheServiceCannotTellIsNotOverwritten)
     EXPECT_EQ(playerOnService().coins, 5000);
     EXPECT_EQ(playerOnService().crystals, 900);
     EXPECT_EQ(playerOnService().tokens, 70);
+
+    // Once the record can be had, the next report asks for it and then goes out.
+    service.edit([](ServiceModel& model) { model.failingEndpoints.clear(); });
+    UpgradeManager::instance->addTokens(1);
+    runOnline(1);
+    EXPECT_EQ(UpgradeManager::instance->getCrystalls(), 900);
+    EXPECT_EQ(playerOnService().tokens, UpgradeManager::instance->getTokens());
+    EXPECT_EQ(playerOnService().coins, UpgradeManager::instance->getExp());
+}
+
+TEST_F(OnlinePlayTest, ARedirectToAnotherHostIsNotFollowed)
+{
+    LoopbackServer impostor;
+    impostor.answer("/service/get_player_info", "999999*999999*999999*0");
+    impostor.answer("/service/register", "1");
+    service.redirectTo(impostor.address());
+    boot();
+    logIn();
+    UpgradeManager::instance->addTokens(1);
+    runOnline(1);
+
+    EXPECT_THAT(impostor.requests(), IsEmpty());
+    EXPECT_NE(UpgradeManager::instance->getCrystalls(), 999999);
+    EXPECT_TRUE(diagnostics.hasLogged("a redirect to another site"));
+}
+
+TEST_F(OnlinePlayTest, AProfileNameReachesTheServiceAsTheLoginFormWouldHaveTakenIt)
+{
+    std::string name = "Ro\x07"
+                       "b\ni\tn*|#\xFF";
+    for (int i = 0; i < 132; ++i)
+        name += "羊";
+    name += "d";
+    ASSERT_EQ(name.size(), 409);
+    service.editNetwork([&](StandInService::Network& network) { network.playerName = network.playerFirstName = name; });
+    boot();
+    logIn();
+    runOnline(0.5f);
+
+    std::string cleaned = "Robin";
+    for (int i = 0; i < 83; ++i)
+        cleaned += "羊";
+    EXPECT_EQ(playerOnService().name, cleaned);
+    EXPECT_EQ(playerOnService().login, cleaned);
 }
 
 TEST_F(OnlinePlayTest, WhoIsOnlineIsAskedOnceAMinute)
@@ -187,6 +232,33 @@ TEST_F(OnlinePlayTest, ARequestThatTimesOutIsAnErrorAndCanBeMadeAgain)
     EXPECT_FALSE(social().isUpdatingBonuses());
     EXPECT_EQ(social().getTotalBonus(), 10);
 }
+
+/// A way in which the service fails, and whether the game asks for notifications again while the main menu stays.
+using ReceiveFailure = std::pair<Behaviour, bool>;
+class FailedReceiveTest : public OnlineFixture, public WithParamInterface<ReceiveFailure> {};
+
+TEST_P(FailedReceiveTest, OnlyTheServicesErrorPageStopsTheNotificationsUntilTheMenuShowsAgain)
+{
+    const auto [failure, askedAgain] = GetParam();
+    service.edit([](ServiceModel& model) { model.players[PLAYER] = {}; });
+    service.addFriend("2", {.name = "Ada"});
+    boot();
+    logIn();
+    runOnline(2);
+    service.behave(failure);
+    runOnline(1);
+    service.behave(Behaviour::Normal);
+    service.edit([](ServiceModel& model) { model.notifications.push_back({PLAYER, "2", 1, 22, 9}); });
+    runOnline(2);
+
+    ASSERT_TRUE(MainMenu::instance->getIsActive());
+    EXPECT_THAT(NotificationMenu::instance->friendProvider().queue(), SizeIs(askedAgain ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailedReceiveTest,
+                         Values(ReceiveFailure{Behaviour::Down, true}, ReceiveFailure{Behaviour::ProxyPage, true},
+                                ReceiveFailure{Behaviour::ErrorPage, false}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.first)); });
 
 class MisbehavingServiceTest : public OnlineFixture, public WithParamInterface<Behaviour> {};
 

@@ -2,6 +2,7 @@
 #include "social/SocialBot.h"
 #include "social/SocialManager.h"
 #include "social/bots/BotScoring.h"
+#include "social/bots/BotState.h"
 #include "support/OnlineFixture.h"
 #include "utils/GameConfig.h"
 
@@ -24,8 +25,32 @@ TEST(BotScoringTest, TheBaseIsAWindowOfResultsWithTheBestMixedIn)
     EXPECT_EQ(BotScoring::baseScore({}, {}, 9), std::nullopt);
 }
 
+TEST(BotScoringTest, TheFactorMovesFromTheStartRangeToTheEndOverTheConfiguredRuns)
+{
+    struct Case {
+        int endScoreAmount;
+        int launches;
+        float factor; ///< Between a start of 1 and an end of 3.
+    };
+    for (const auto& [end, launches, factor] :
+         {Case{4, 3, 2}, Case{4, 9, 3}, Case{0, 1, 3}, Case{0, 5, 3}, Case{-4, 5, 1}, Case{0, 0, 1}}) {
+        const BotConfig config{.startScoreRange = {1, 1}, .endScoreRange = {3, 3}, .endScoreAmount = end};
+        const MinMaxData range = BotScoring::factorRange(config, launches);
+        EXPECT_FLOAT_EQ(range.min, factor) << end << " " << launches;
+        EXPECT_FLOAT_EQ(range.max, factor) << end << " " << launches;
+    }
+}
+
 TEST(BotStateTest, TheSavedStringKeepsItsLayout)
 {
+    const BotState state = BotState::decode("7|0|1|25|2*5#1700000000|10#9|*1|50|40#0|9|8#");
+    EXPECT_THAT(std::tuple(state.bestScore, state.neverBeaten, state.ahead, state.removalLaunch, state.bestCharacter),
+                FieldsAre(7, false, true, 25, 2));
+    EXPECT_THAT(state.bonuses, ElementsAre(FieldsAre(5, 1700000000), FieldsAre(10, 9)));
+    EXPECT_THAT(state.notifications, ElementsAre(FieldsAre(1, 50, 40), FieldsAre(0, 9, 8)));
+    const BotState known{.bestScore = 120, .bestCharacter = 3};
+    EXPECT_EQ(known.encode(), "120|1|0|-1|3**");
+
     for (const char* text : {"120|1|0|-1|3**", "7|0|1|25|2*5#1700000000|10#9|*1|50|40#0|9|8#"})
         EXPECT_EQ(BotState::decode(text).encode(), text);
     EXPECT_EQ(BotState::decode("7|0*5|*1|50#").encode(), "0|1|0|-1|0**");

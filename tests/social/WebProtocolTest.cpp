@@ -1,6 +1,7 @@
 #include "social/friends/BonusList.h"
 #include "social/scores/Ranking.h"
 #include "social/web/Fields.h"
+#include "social/web/LoginName.h"
 #include "social/web/WebAnswers.h"
 #include "support/DiagnosticsRecorder.h"
 
@@ -105,6 +106,34 @@ TEST(WebAnswersTest, OnlyPlausibleNamesAndIdsAreTaken)
     EXPECT_TRUE(Fields::isSafeId("a_B-9"));
     for (const std::string& id : std::vector<std::string>{"", "../x", "a/b", "a?b", "a.b", "Я", std::string(200, '1')})
         EXPECT_FALSE(Fields::isSafeId(id)) << id;
+}
+
+TEST(LoginNameTest, ANameLosesWhatTheLoginFormRefusesAndIsCutOnACharacter)
+{
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i)
+            all += text;
+        return all;
+    };
+    const std::vector<std::pair<std::string, std::string>> cleaned = {
+        {"Жан&=Wood", "Жан&=Wood"},
+        {"Ro bin*|#+,.<>!?-/", "Robin"},
+        {"a\x07"
+         "b\nc\td\x7F"
+         "e\u0085f",
+         "abcdef"},
+        {"a\xFF"
+         "b\xC3",
+         "ab"},
+        {std::string(300, 'a'), std::string(256, 'a')},
+        {"a" + repeated("羊", 100), "a" + repeated("羊", 85)},
+        {"aa" + repeated("羊", 100), "aa" + repeated("羊", 84)},
+    };
+    for (const auto& [name, expected] : cleaned)
+        EXPECT_EQ(LoginName::clean(name), expected) << name;
+    EXPECT_TRUE(LoginName::isClean("Ewe"));
+    EXPECT_FALSE(LoginName::isClean("a|b"));
 }
 
 TEST(BonusListTest, TheTotalStaysBetweenNothingAndDouble)

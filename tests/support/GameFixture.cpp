@@ -45,6 +45,11 @@ GameFixture::GameFixture() = default;
 
 GameFixture::~GameFixture() = default;
 
+std::filesystem::path GameFixture::bakedAssets()
+{
+    return BRACKENFOLD_ASSET_FOLDER;
+}
+
 void GameFixture::TearDown()
 {
     shutDown();
@@ -87,7 +92,7 @@ void GameFixture::setConfig(std::string_view path, std::string_view json)
 void GameFixture::launch()
 {
     ASSERT_FALSE(isRunning());
-    m_engine = std::make_unique<Engine>(EngineSettings{BRACKENFOLD_ASSET_FOLDER, dataFolder(), windowSize});
+    m_engine = std::make_unique<Engine>(EngineSettings{assetFolder, dataFolder(), windowSize});
     http().setTransport(transport);
     m_engine->launch(std::make_unique<GameApplication>(
         GameEnvironment{.services = services,

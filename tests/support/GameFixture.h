@@ -46,9 +46,13 @@ public:
     GameFixture();
     ~GameFixture() override;
 
+    [[nodiscard]] static std::filesystem::path bakedAssets();
+
     // What the next boot() or restart() starts from.
 
     engine::PixelSize windowSize{640, 960};
+    /// The baked assets, unless a test gives a folder of its own.
+    std::filesystem::path assetFolder = bakedAssets();
     std::uint32_t seed = 1;
     std::string serviceAddress;
     std::string fallbackAddress;

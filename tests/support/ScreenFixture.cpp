@@ -3,7 +3,7 @@
 #include "AppScene.h"
 #include "LevelScene.h"
 #include "display/gui/MenuManager.h"
-#include "engine/text/Label.h"
+#include "support/LayoutCheck.h"
 #include "utils/GameUtils.h"
 
 using namespace engine;
@@ -46,13 +46,5 @@ void ScreenFixture::inspect(const std::string& name)
     const std::string title = name + " " + std::to_string(windowSize.width) + "x" + std::to_string(windowSize.height);
     screenshot(title);
 
-    // A line's box has some air around its letters.
-    constexpr float AIR = 8.f;
-    const Rect screen{-AIR, -AIR, GameUtils::screenWidth + 2 * AIR, GameUtils::screenHeight + 2 * AIR};
-    for (const Label* label : NodeSearch::ofType<Label>(*AppScene::instance)) {
-        const Rect box = NodeSearch::boundsOnScreen(*label);
-        EXPECT_TRUE(label->getText().empty() ||
-                    (screen.contains(box.origin()) && screen.contains({box.right(), box.top()})))
-            << title << ": \"" << label->getText() << "\" reaches past the screen";
-    }
+    LayoutCheck::expectRoom(*AppScene::instance, title);
 }

@@ -19,6 +19,7 @@ public:
     /// Waits until the atlases have been reloaded after a run.
     void waitForReload();
 
-    /// Saves a screenshot named for the window's size, and fails for any text that reaches past the screen.
+    /// Saves a screenshot named for the window's size, and fails for any label or button that leaves the screen or
+    /// overlaps another.
     void inspect(const std::string& name);
 };

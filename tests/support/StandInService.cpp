@@ -67,6 +67,7 @@ struct StandInService::Server {
     std::mutex mutex;
     std::condition_variable behaviourChanged;
     Behaviour behaviour = Behaviour::Normal;
+    std::string redirectAddress;
     ServiceModel model;
     Network network;
     std::minstd_rand chance;
@@ -80,6 +81,11 @@ void StandInService::Server::serveService(const Request& request, Response& resp
         response.status = status;
         response.set_content(body, "text/plain");
     };
+
+    if (!redirectAddress.empty()) {
+        response.set_redirect(redirectAddress + request.target);
+        return;
+    }
 
     switch (behaviour) {
     case Behaviour::Down:
@@ -178,6 +184,12 @@ void StandInService::behave(Behaviour behaviour)
     const std::scoped_lock lock(m_server->mutex);
     m_server->behaviour = behaviour;
     m_server->behaviourChanged.notify_all();
+}
+
+void StandInService::redirectTo(const std::string& address)
+{
+    const std::scoped_lock lock(m_server->mutex);
+    m_server->redirectAddress = address;
 }
 
 void StandInService::addFriend(const std::string& id, const ServiceModel::Player& player)

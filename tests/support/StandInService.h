@@ -40,6 +40,8 @@ public:
     [[nodiscard]] std::string networkAddress() const;
 
     void behave(Behaviour behaviour);
+    /// Answers every request to the service with a redirect to the same path and query at another address.
+    void redirectTo(const std::string& address);
     /// Adds somebody who is registered with the service and a friend on the network.
     void addFriend(const std::string& id, const ServiceModel::Player& player);
 

@@ -102,6 +102,32 @@ TEST_F(UpgradeManagerTest, ARemoteRecordOnlyRaisesBalancesAndTheyNeverWrapRound)
     EXPECT_EQ(SaveManager::instance->getInt("tokens"), 3);
 }
 
+TEST_F(UpgradeManagerTest, CoinsInFlightAreSavedWithTheWalletAndNotRaisedAgain)
+{
+    presetSaved("money", 50);
+    boot();
+    wallet().setExpInFlight(150);
+    SaveManager::instance->flush();
+    EXPECT_EQ(onDisk("money"), 200);
+
+    // A record that holds what the player owned before the run leaves everything as it is.
+    wallet().raiseBalances(200, 0, 0);
+    EXPECT_EQ(wallet().getExp(), 50);
+    EXPECT_EQ(wallet().getOwnedExp(), 200);
+    wallet().raiseBalances(230, 0, 0);
+    EXPECT_EQ(wallet().getExp(), 80);
+
+    // What a chest costs waits for its prizes.
+    wallet().holdSettlement();
+    wallet().addLevel();
+    wallet().addCrystalls(10);
+    EXPECT_EQ(onDisk("money"), 200);
+    EXPECT_EQ(onDisk("levelSaveKey"), -1);
+    wallet().settle();
+    EXPECT_EQ(onDisk("money"), 180);
+    EXPECT_EQ(onDisk("levelSaveKey"), 1);
+}
+
 TEST_F(UpgradeManagerTest, AnOwnedCharacterIsNeitherAwardedNorOfferedAgain)
 {
     presetSaved("money", 800);

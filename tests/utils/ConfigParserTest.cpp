@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
+#include <climits>
+
 using namespace testing;
 
 namespace {
@@ -88,7 +91,12 @@ TEST(ConfigParserTest, AppliesTheRulesForOddAndAbsentMembers)
                      .set("SPIN.tokenPrice", "2.9")
                      .set("TUTORIAL.needTutorial", "2")
                      .set("SHEEP.additionalTapsToSpawnObstacle", R"({"15": 3, "300": 7, "x": 1, "07": 2})")
-                     .set("SHEEP.characterSpecificData.1.weight", "0.9"),
+                     .set("SHEEP.characterSpecificData.1.weight", "0.9")
+                     .remove("SHEEP.jumpSlomo.1.maxY")
+                     .remove("BOTS.bot_info.0.endScoreAmount")
+                     .set("ACHIEVEMENTS.tap3.toAchieve", "40000000")
+                     .set("SHOP.initialMoney", "1e12")
+                     .set("SHEEP.partFlyProbability", "1e39"),
                  valuesOf({}));
 
     EXPECT_EQ(values.shop.shopItemPrice, 200) << "a whole number keeps its previous value";
@@ -98,6 +106,11 @@ TEST(ConfigParserTest, AppliesTheRulesForOddAndAbsentMembers)
     EXPECT_THAT(values.sheep.additionalTapsToSpawnObstacle, ElementsAre(Pair(15, 3)));
     EXPECT_FLOAT_EQ(values.sheep.characters.at(1).weight, 0.45f) << "every character plays by the first row";
     EXPECT_EQ(values.bots.botInfo.size(), 5u) << "lists start afresh";
+    EXPECT_EQ(values.sheep.jumpSlomo.at(1).maxY, 0);
+    EXPECT_EQ(values.bots.botInfo.at(0).endScoreAmount, 0);
+    EXPECT_EQ(values.achievements.byId.at("tap3").toAchieve, 40'000'000);
+    EXPECT_EQ(values.shop.initialMoney, INT_MAX) << "numbers saturate";
+    EXPECT_EQ(values.sheep.partFlyProbability, FLT_MAX);
 }
 
 TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
@@ -119,7 +132,10 @@ TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
         {"DEBUG.currentResolution", "\"watch\"", "watch"},
         {"SHOP.revivePrices", "[]", "revivePrices"},
         {"AWARDS.awardTimes", "[]", "awardTimes"},
-        {"AWARDS.awardTimes", "[1e9]", "awardTimes[0]"},
+        {"AWARDS.awardTimes", "[1e9]", "awardTimes[0] is too large"},
+        {"ETC.ratingRequestTime", "[30, -2e7]", "ratingRequestTime[1] is too large"},
+        {"SPIN.freeSpinButtonTimes", "[2e7]", "freeSpinButtonTimes[0] is too large"},
+        {"ETC.reviveCooldown", "1e30", "reviveCooldown is too large"},
         {"SHEEP.jumpSlomo", "[]", "jumpSlomo"},
         {"ETC.ratingRequestGameplays", "[]", "ratingRequestGameplays"},
         {"ACHIEVEMENTS.achievementRewards", "[3, 5]", "achievementRewards"},
@@ -129,7 +145,6 @@ TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
         {"CARDS_CHESTS.prizeProbabilities.wooden", R"({"shieldPotion": 0, "exp": 0, "collectable": 0})", "wooden"},
         {"CARDS_CHESTS.levelExp.starExpAmount", "0", "levelExp"},
         {"CARDS_CHESTS.levelExp.levelPower", "50", "levelExp"},
-        {"BOTS.bot_info.0.endScoreAmount", "0", "endScoreAmount"},
         {"TUTORIAL.slomoTutorial.0.slomo", "0", "slomoTutorial[0].slomo"},
         {"SHEEP.parameters.weight", "{}", "weight"},
     };

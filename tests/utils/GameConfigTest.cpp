@@ -6,6 +6,7 @@
 #include "objects/character/SheepObject.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/PlantedLinks.h"
 #include "upgrade/SaveManager.h"
 #include "utils/ConfigurableObject.h"
 
@@ -46,6 +47,8 @@ TEST_F(GameConfigTest, WithoutADownloadTheBuiltInValuesStayAfterTwoAttempts)
 
 TEST_F(GameConfigTest, ADownloadDuringTheSplashIsAppliedSavedAndUsedByTheNextStart)
 {
+    PlantedLinks links;
+    links.plantAt(savedCopy() += ".tmp");
     server.answer(SERVICE_PATH, withItemPrice(77).set("SHOP.Pig", "[1234]").text());
     launch();
     const CountingListener listener;
@@ -55,6 +58,7 @@ TEST_F(GameConfigTest, ADownloadDuringTheSplashIsAppliedSavedAndUsedByTheNextSta
     EXPECT_TRUE(server.requestsTo(FALLBACK_PATH).empty());
     ASSERT_TRUE(runUntil([] { return AppScene::instance->isGameReady(); }));
     EXPECT_EQ(SheepObject::sheepTypes.at(SheepIds::Pig).shopValues.at(0), 1234);
+    EXPECT_TRUE(links.areUntouched());
 
     shutDown();
     serviceAddress = fallbackAddress = "";

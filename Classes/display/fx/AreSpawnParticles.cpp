@@ -1,6 +1,7 @@
 #include "display/fx/AreSpawnParticles.h"
 
 #include "display/animation/AnimatedNode.h"
+#include "engine/core/Log.h"
 #include "objects/character/SheepObject.h"
 #include "utils/GameUtils.h"
 
@@ -60,15 +61,18 @@ void AreSpawnParticles::spawnSparkle()
     if (m_pool.empty())
         addAnimationsToPool();
     AnimatedNode* sparkle = m_pool.front().get();
+    check(!sparkle->getParent());
     m_active.push_back({sparkle, m_style.followTarget ? m_target->vy : 0});
     m_pool.pop_front();
 
     Vec2 point{0, m_style.radius};
     GameUtils::rotatePoint(point, 360 * GameUtils::random());
+    // The depth is drawn before the scale, so that a seeded game replays the same sparkles.
+    const auto depth = static_cast<int>(m_style.depth.getValue());
     sparkle->setPosition(m_style.followTarget ? point + m_target->getPos() : point);
     sparkle->setScale(m_style.scale.getValue());
     sparkle->gotoAndPlay(0);
-    m_parent->addChild(sparkle, static_cast<int>(m_style.depth.getValue()));
+    m_parent->addChild(sparkle, depth);
 }
 
 void AreSpawnParticles::moveSparkles(float dt)

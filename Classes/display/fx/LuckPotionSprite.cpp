@@ -39,10 +39,13 @@ void LuckPotionSprite::addSpark()
     AnimatedNode* spark = addChild(AnimatedNode::create("luck potion particle", 1 / SPARK_FPS));
     spark->stopAtLastFrame();
     spark->setScale(0.85f);
+    // Those that twinkle from the start would otherwise do so at the character's middle, off the ring.
     placeOnRing(*spark);
     m_animations.push_back(spark);
 
     const int frames = spark->getFrameCount();
+    // The draw before the phase is passed over; a seeded game replays only with it.
+    (void)GameUtils::draw();
     const int phase = GameUtils::drawModulo(frames + REST_FRAMES);
     const bool twinkling = phase < frames;
     if (twinkling)

@@ -16,6 +16,7 @@
 #include "display/gui/popups/NoInternetMenu.h"
 #include "display/gui/popups/RateFeedbackMenu.h"
 #include "display/gui/popups/RateQuestionMenu.h"
+#include "display/gui/popups/UnreadableSaveMenu.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/result/TwitterMenu.h"
 #include "display/gui/scores/ScoresMenu.h"
@@ -47,6 +48,7 @@ MenuManager::MenuManager()
 
 MenuManager::~MenuManager()
 {
+    m_closing = true;
     m_active = {};
     // Later screens lean on earlier ones, so they go first.
     for (; !m_screens.empty(); m_screens.pop_back())
@@ -88,6 +90,7 @@ void MenuManager::createScreens()
     create(noInternetMenu, "NoInternetMenu");
     create(chestMenu, "ChestMenu");
     create(countryPositionMenu, "CountryPositionMenu");
+    create(unreadableSaveMenu, "UnreadableSaveMenu");
 }
 
 void MenuManager::show(GameScene* screen)

@@ -19,6 +19,7 @@ class LocalNotificationWarning;
 class MainMenu;
 class NoAdsMenu;
 class NoInternetMenu;
+class UnreadableSaveMenu;
 class NotificationMenu;
 class PauseMenu;
 class PotionsMenu;
@@ -44,6 +45,9 @@ public:
     MenuManager& operator=(const MenuManager&) = delete;
     ~MenuManager();
 
+    /// The app is ending and lets its screens go, the one time that they may.
+    [[nodiscard]] static bool isLettingScreensGo() { return !instance || instance->m_closing; }
+
     // The screens, in the order in which they are built; each is null until then.
     AchievementMenu* achievementMenu = nullptr;
     Shop* shop = nullptr;
@@ -68,6 +72,7 @@ public:
     NoInternetMenu* noInternetMenu = nullptr;
     ChestMenu* chestMenu = nullptr;
     CountryPositionMenu* countryPositionMenu = nullptr;
+    UnreadableSaveMenu* unreadableSaveMenu = nullptr;
 
     /// Replaces whatever is on the screen's layer. A full-screen menu also closes everything above it, except the
     /// notification warning. Null hides everything.
@@ -99,6 +104,7 @@ private:
     void showNotificationsIfDue();
 
     std::vector<engine::Ref<GameScene>> m_screens;
+    bool m_closing = false;
     Layers m_active{};
     Layers m_previous{};
 };

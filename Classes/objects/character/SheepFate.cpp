@@ -168,6 +168,7 @@ TintAnimatedNode* SheepObject::getCloneAnimation() const
 void SheepObject::takeAnimation()
 {
     fullStop();
+    setPos(0, 0);
     m_sprite->setRotation(0);
     animation->setVisible(false);
 }

@@ -111,7 +111,7 @@ public:
     [[nodiscard]] engine::Ref<engine::RenderTexture> takeRenderTexture() { return m_death.takeRenderTexture(); }
     /// A still copy of the character as it looks now, hurts and all.
     [[nodiscard]] TintAnimatedNode* getCloneAnimation() const;
-    /// Hides and stills the character, whose clone the end animation shows from now on.
+    /// Hides and stills the character, unturned at the origin: its clone in the end animation stands for it now.
     void takeAnimation();
 
     SheepData data; ///< This run's own copy, which records the damage.

@@ -123,4 +123,5 @@ void ObstacleSpawner::spawnWarning()
     m_level.createObject<ObstacleWarning>(m_pendingWarningSides.front());
     m_pendingWarningSides.pop_front();
     setNextObstacleTime(false);
+    ++m_warningsSpawned;
 }

@@ -15,6 +15,8 @@ public:
     /// `first` starts afresh with a single warning, as at the start of a run and after a revive.
     void setNextObstacleTime(bool first);
     void checkObstacleSpawn(float step);
+    /// How many warnings this level has made, revives included.
+    [[nodiscard]] int getWarningsSpawned() const { return m_warningsSpawned; }
 
 private:
     [[nodiscard]] float drawDelay(bool first) const;
@@ -29,5 +31,6 @@ private:
     LevelScene& m_level;
     float m_obstacleTimer = -1;
     int m_seriesLeft = 0; ///< Warnings of this series after the next one.
+    int m_warningsSpawned = 0;
     std::deque<SheepSwipeDirection> m_pendingWarningSides;
 };

@@ -38,6 +38,7 @@ Obstacle::Obstacle(SheepSwipeDirection side, ObstacleWarning* warning)
       m_variant(GameUtils::drawModulo(2)),
       m_delay(DELAY_IN_RISES * sheep->getAverageJumpUpTime())
 {
+    ++currentCount;
     setObjectType(TYPE);
     const bool fromRight = side == SheepSwipeDirection::Left;
     init(LevelScene::instance->addChild(

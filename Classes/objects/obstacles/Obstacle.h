@@ -10,8 +10,11 @@ class ObstacleWarning;
 class Obstacle : public GameObject {
 public:
     static constexpr GameObjectType TYPE = GameObjectType::Obstacle;
+    /// How many are alive.
+    static inline int currentCount = 0;
 
     Obstacle(SheepSwipeDirection side, ObstacleWarning* warning);
+    ~Obstacle() override { --currentCount; }
 
     void update(float dt) override;
     void onObjectDestroy(GameObject* object) override;

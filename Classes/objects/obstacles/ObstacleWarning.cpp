@@ -57,6 +57,7 @@ ObstacleWarning::ObstacleWarning(SheepSwipeDirection side)
     : m_side(side), m_jumpBase(sheep->jumps - 1), m_jumpsToWait(jumpsToWaitAfter(m_jumpBase))
 {
     ++obstaclesSpawned;
+    ++currentCount;
     setObjectType(TYPE);
 
     const bool left = side == SheepSwipeDirection::Left;

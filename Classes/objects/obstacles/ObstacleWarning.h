@@ -12,8 +12,11 @@ public:
     static constexpr GameObjectType TYPE = GameObjectType::ObstacleWarning;
     /// How many warnings this run has had.
     static inline int obstaclesSpawned = 0;
+    /// How many are alive.
+    static inline int currentCount = 0;
 
     explicit ObstacleWarning(SheepSwipeDirection side);
+    ~ObstacleWarning() override { --currentCount; }
 
     void update(float dt) override;
     void onObjectDestroy(GameObject* object) override;

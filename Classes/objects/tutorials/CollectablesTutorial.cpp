@@ -61,6 +61,7 @@ CollectablesTutorial::CollectablesTutorial()
     }
 
     sheep->slomo(FREEZE_MS, FREEZE_FACTOR, 0);
+    // The panel fades on the clock: slowed with the frozen run, its fades would take minutes.
     animate(this, 300, Ease::QuadInOut).to(m_dimAlpha, 0.75f).inRealTime();
     animate(this, 250, Ease::QuadOut).to(m_alpha, 1).inRealTime();
 }

@@ -6,6 +6,9 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 WORD_OVER_HINT{40, 15};
+constexpr Vec2 HINT{-7, -85};
+
 Label* createLine(const char* text, int font, float kerning, float scale, Vec2 position)
 {
     return widgets::label(text, {.font = font,
@@ -24,11 +27,8 @@ Node* SwipeTutorial::getSwipeSprite(bool withHint)
 {
     Node* prompt = widgets::group();
     prompt->setCascadeColor(true);
-    Label* word = prompt->addChild(createLine("Swipe", 3, 9, 1.2f, {}));
-    if (withHint) {
-        const Label* hint = prompt->addChild(createLine("to avoid obstacle", 1, -1, 1, {-7, -85}));
-        // Centred over the hint, and high enough for the tail of its "p".
-        word->setPosition(hint->getBoundingBox().center().x - word->getBoundingBox().width / 2, 30);
-    }
+    prompt->addChild(createLine("Swipe", 3, 9, 1.2f, withHint ? WORD_OVER_HINT : Vec2{}));
+    if (withHint)
+        prompt->addChild(createLine("to avoid obstacle", 1, -1, 1, HINT));
     return prompt;
 }

@@ -35,19 +35,16 @@ void AvatarDownloads::loadForLeaderboard(const std::vector<std::string>& ids)
     if (m_leaderboard)
         m_leaderboard->append(ids);
     else
-        m_leaderboard.emplace(m_network, ids, LEADERBOARD_PICTURE_SIZE, "");
+        m_leaderboard.emplace(m_network, m_folder, ids, LEADERBOARD_PICTURE_SIZE, "");
 }
 
 void AvatarDownloads::loadForFriends(const std::vector<std::string>& ids)
 {
-    // The friend list usually arrives while the player's own picture is still on its way.
-    if (m_friends) {
-        m_friends->append(ids);
+    if (m_friends)
         return;
-    }
 
     log("create new avatar loader");
-    m_friends.emplace(m_network, ids, FRIEND_PICTURE_SIZE, AvatarFiles::LARGE_PREFIX);
+    m_friends.emplace(m_network, m_folder, ids, FRIEND_PICTURE_SIZE, AvatarFiles::LARGE_PREFIX);
     log("loader created!");
 }
 

@@ -12,11 +12,13 @@ public:
 
     void update();
     void loadForLeaderboard(const std::vector<std::string>& ids);
+    /// Does nothing while the friends' loader is at work: the ids wait for a call after it has finished.
     void loadForFriends(const std::vector<std::string>& ids);
     void onAvatarNameLoaded(const std::string& tag, const std::string& text);
 
 private:
     platform::SocialPlugin& m_network;
+    AvatarFolder m_folder;
     std::optional<AvatarLoader> m_leaderboard;
     std::optional<AvatarLoader> m_friends;
 };

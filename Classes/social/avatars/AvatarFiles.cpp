@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::string_view PICTURE_ENDING = "_avatar.jpg";
+
 std::string pathOf(const std::string& name)
 {
     return name.empty() ? name : engine::files().getWritablePath() + name;
@@ -17,7 +19,12 @@ namespace AvatarFiles {
 
 std::string name(const std::string& prefix, const std::string& id)
 {
-    return Fields::isSafeId(id) ? prefix + id + "_avatar.jpg" : "";
+    return Fields::isSafeId(id) ? prefix + id + std::string(PICTURE_ENDING) : "";
+}
+
+bool isPictureName(std::string_view fileName)
+{
+    return fileName.ends_with(PICTURE_ENDING);
 }
 
 std::string smallPath(const std::string& id)

@@ -34,8 +34,9 @@ bool isStoredAndFresh(const std::string& fileName)
 
 } // namespace
 
-AvatarLoader::AvatarLoader(platform::SocialPlugin& network, std::vector<std::string> ids, int size, std::string prefix)
-    : m_network(network), m_ids(std::move(ids)), m_size(size), m_prefix(std::move(prefix))
+AvatarLoader::AvatarLoader(platform::SocialPlugin& network, AvatarFolder& folder, std::vector<std::string> ids,
+                           int size, std::string prefix)
+    : m_network(network), m_folder(folder), m_ids(std::move(ids)), m_size(size), m_prefix(std::move(prefix))
 {
     log("create avatar loader:");
     for (const std::string& id : m_ids)
@@ -99,7 +100,8 @@ void AvatarLoader::onAvatarNameLoaded(const std::string& tag, const std::string&
     }
 
     log("avatar Start loading Facebook avatar, url: %s", url.asString().c_str());
-    engine::http().get({.url = url.asString()},
+    // The network's pictures are served from wherever its content lies.
+    engine::http().get({.url = url.asString(), .redirects = engine::Redirects::AnyWebAddress},
                        m_lifetime.guard([this](const engine::HttpResponse& response) { onImageDownLoaded(response); }));
 }
 
@@ -129,12 +131,17 @@ void AvatarLoader::update()
     loadCurrentAvatar();
 }
 
-void AvatarLoader::store(const std::string& bytes) const
+void AvatarLoader::store(const std::string& bytes)
 {
     const std::string path = engine::files().getWritablePath() + m_fileName;
     const std::optional<engine::Image> picture = engine::Image::decode(bytes, MAX_PICTURE_SIDE);
-    if (!picture || !picture->save(path))
+    if (!picture)
         return;
+    if (!picture->save(path)) {
+        log("avatar could not be written: %s", path.c_str());
+        return;
+    }
+    m_folder.onStored(m_fileName);
 
     engine::textures().remove(path); // It may hold the picture that this one replaces.
     SaveManager::instance->saveString(m_fileName, std::to_string(GameUtils::getCurrentTimeMs()));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "platform/SocialPlugin.h"
+#include "social/avatars/AvatarFolder.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ struct HttpResponse;
 /// A stored picture is good for three days.
 class AvatarLoader {
 public:
-    AvatarLoader(platform::SocialPlugin& network, std::vector<std::string> ids, int size, std::string prefix);
+    AvatarLoader(platform::SocialPlugin& network, AvatarFolder& folder, std::vector<std::string> ids, int size,
+                 std::string prefix);
 
     /// Adds the ids that it does not have yet.
     void append(const std::vector<std::string>& ids);
@@ -31,9 +33,10 @@ private:
     void loadCurrentAvatar();
     void askForAddress(const std::string& id);
     void onImageDownLoaded(const engine::HttpResponse& response);
-    void store(const std::string& bytes) const;
+    void store(const std::string& bytes);
 
     platform::SocialPlugin& m_network;
+    AvatarFolder& m_folder;
     std::vector<std::string> m_ids;
     int m_size;
     std::string m_prefix;

@@ -85,9 +85,9 @@ void BotRoster::giveWayTo(int friendCount)
     const int launches = SaveManager::instance->getInt(SocialKeys::LAUNCHES);
     for (int i = 0; i < removals; ++i) {
         const int chosen = GameUtils::drawModulo(std::ssize(staying));
-        const int runs = static_cast<int>(GameConfig::getInstance()->bots().removeBotsAfterGameplays.getValue());
+        const int runs = GameUtils::wholePart(GameConfig::getInstance()->bots().removeBotsAfterGameplays.getValue());
         log("try remove %d %d %d", i, chosen, runs);
-        staying[chosen]->scheduleRemoval(launches + runs);
+        staying[chosen]->scheduleRemoval(GameUtils::wholePart(static_cast<double>(launches) + runs));
         staying.erase(staying.begin() + chosen);
         log("REMOVE!");
     }

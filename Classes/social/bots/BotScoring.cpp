@@ -31,8 +31,11 @@ std::optional<int> baseScore(const BotConfig& config, const std::vector<BotResul
 MinMaxData factorRange(const BotConfig& config, int launches)
 {
     const float runs = static_cast<float>(launches) - 1.f;
-    const float t =
-        config.endScoreAmount > 0 ? std::clamp(runs / static_cast<float>(config.endScoreAmount), 0.f, 1.f) : 1.f;
+    const auto end = static_cast<float>(config.endScoreAmount);
+    // With no end set the scores are at their end from the first run on, where runs / end would be 0 / 0.
+    float t = runs < 0 ? 0.f : 1.f;
+    if (end != 0)
+        t = std::clamp(runs / end, 0.f, 1.f);
     return {std::lerp(config.startScoreRange.min, config.endScoreRange.min, t),
             std::lerp(config.startScoreRange.max, config.endScoreRange.max, t)};
 }

@@ -63,11 +63,14 @@ void FriendExchange::receiveNotifications()
         return;
 
     m_receiveTimer = PARKED;
-    m_service.send(WebRequests::receiveNotifications(m_login.playerId()), "receive notification error",
-                   [this](const WebService::Answer& answer) {
-                       if (answer)
-                           onNotificationReceiveResponse(*answer);
-                   });
+    // A lost answer brings nothing, so it is asked again soon; only the service's own error page waits for the menu.
+    m_service.send(
+        WebRequests::receiveNotifications(m_login.playerId()), "receive notification error",
+        [this](const WebService::Answer& answer) {
+            if (answer)
+                onNotificationReceiveResponse(*answer);
+        },
+        {}, WebService::Missing::IsEmpty);
 }
 
 void FriendExchange::onNotificationReceiveResponse(const std::string& body)
@@ -114,6 +117,7 @@ void FriendExchange::updateBonuses()
     m_service.send(WebRequests::getBonuses(m_login.playerId()), "bonus update error",
                    [this](const WebService::Answer& answer) {
                        m_bonusesPending = false;
+                       // A lost answer says nothing of the bonuses, so it must not empty the list.
                        if (answer)
                            onBonusesUpdated(*answer);
                    });

@@ -29,7 +29,7 @@ void FriendList::update(float dt)
 void FriendList::obtainFriendsInfo()
 {
     if (m_login.isLogged())
-        m_network.api("/me/friends", "GET", {{"limit", "5000"}}, FRIENDS_TAG);
+        m_network.api("/me/friends", "GET", {{"limit", std::to_string(MAX_FRIENDS)}}, FRIENDS_TAG);
 }
 
 bool FriendList::onFriendInfoObtained(const std::string& text)
@@ -41,6 +41,9 @@ bool FriendList::onFriendInfoObtained(const std::string& text)
         return false;
 
     for (const JsonValue& person : (*answer)["data"].asArray()) {
+        // More than was asked for is not believed; each friend costs requests and pictures.
+        if (m_friends.size() == MAX_FRIENDS)
+            break;
         const std::string& id = person["id"].asString();
         if (id.empty())
             continue;

@@ -13,6 +13,8 @@ class WebService;
 class FriendList {
 public:
     static constexpr const char* FRIENDS_TAG = "obtainFriendsInfo";
+    /// As many as the network is asked for.
+    static constexpr std::size_t MAX_FRIENDS = 5000;
 
     FriendList(WebService& service, platform::SocialPlugin& network, const NetworkLogin& login);
 

@@ -99,6 +99,7 @@ void Leaderboards::loadScores(BoardChoice board)
                                                            m_with.login.profile().country, m_with.friends.all());
     log("Get scores: %s", request.url(m_with.service.address()).c_str());
     const auto onScoreResponse = [this, tag = m_lastTag](const WebService::Answer& answer) {
+        // Only a newer board request makes this answer stale; a country request sent meanwhile does not.
         if (tag == m_newestBoardTag)
             parseScores(answer.value_or(""));
     };

@@ -23,11 +23,17 @@ void WebService::send(const WebRequest& request)
     engine::http().get({.url = request.url(m_address)}, {});
 }
 
-void WebService::send(const WebRequest& request, const char* errorName, Handler handler, std::string tag)
+void WebService::send(const WebRequest& request, const char* errorName, Handler handler, std::string tag,
+                      Missing missing)
 {
     engine::http().get(
         {.url = request.url(m_address), .tag = std::move(tag)},
-        m_lifetime.guard([errorName, handler = std::move(handler)](const engine::HttpResponse& response) {
-            handler(isError(response, errorName) ? Answer() : Answer(response.body));
+        m_lifetime.guard([errorName, missing, handler = std::move(handler)](const engine::HttpResponse& response) {
+            if (!isError(response, errorName))
+                handler(response.body);
+            else if (missing == Missing::IsEmpty && !WebAnswers::isErrorPage(response.body))
+                handler(std::string());
+            else
+                handler(std::nullopt);
         }));
 }

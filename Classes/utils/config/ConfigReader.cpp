@@ -5,8 +5,9 @@
 
 namespace {
 
-/// Far above any sensible setting, and low enough that turning minutes into seconds does not overflow an int.
-constexpr double LARGEST_NUMBER = 3e7;
+/// Nineteen years: far above any sensible wait, and short enough that its seconds, added to the clock, fit the 32 bits
+/// of a saved time.
+constexpr double MOST_MINUTES = 1e7;
 
 } // namespace
 
@@ -23,15 +24,18 @@ ConfigReader ConfigReader::operator[](std::string_view key) const
 
 int ConfigReader::integer() const
 {
-    return number() == 0.f ? 0 : m_value->asInt();
+    return expect(&JsonValue::isNumber, "is not a number").asInt();
 }
 
 float ConfigReader::number() const
 {
-    const double value = expect(&JsonValue::isNumber, "is not a number").asDouble();
-    const bool usable = std::abs(value) <= LARGEST_NUMBER;
-    require(usable, "is too large");
-    return usable ? static_cast<float>(value) : 0.f;
+    return expect(&JsonValue::isNumber, "is not a number").asFloat();
+}
+
+const ConfigReader& ConfigReader::inMinutes() const
+{
+    require(!m_value || std::abs(m_value->asDouble()) <= MOST_MINUTES, "is too large");
+    return *this;
 }
 
 bool ConfigReader::boolean() const
@@ -68,6 +72,14 @@ std::vector<int> ConfigReader::integers(std::size_t minimumSize) const
     return values;
 }
 
+std::vector<int> ConfigReader::minuteCounts(std::size_t minimumSize) const
+{
+    std::vector<int> values;
+    for (const ConfigReader& element : elements(minimumSize))
+        values.push_back(element.inMinutes().integer());
+    return values;
+}
+
 void ConfigReader::parseInt(int& out, std::string_view key) const
 {
     if (const ConfigReader member = (*this)[key]; member.exists())
@@ -91,6 +103,12 @@ float ConfigReader::parseFloat(std::string_view key) const
 {
     const ConfigReader member = (*this)[key];
     return member.exists() ? member.number() : 0.f;
+}
+
+float ConfigReader::parseMinutes(std::string_view key) const
+{
+    const ConfigReader member = (*this)[key];
+    return member.exists() ? member.inMinutes().number() : 0.f;
 }
 
 float ConfigReader::parsePositive(std::string_view key) const

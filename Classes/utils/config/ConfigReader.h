@@ -29,6 +29,8 @@ public:
     /// Always gives at least `minimumSize` places, so that the caller may index that far.
     [[nodiscard]] std::vector<ConfigReader> elements(std::size_t minimumSize = 0) const;
     [[nodiscard]] std::vector<int> integers(std::size_t minimumSize = 0) const;
+    /// Whole minutes, which the game turns into seconds; a number too large for that is a fault.
+    [[nodiscard]] std::vector<int> minuteCounts(std::size_t minimumSize = 0) const;
 
     // These let a member be absent.
     /// The first two leave `out` as it is when the member is absent.
@@ -36,6 +38,8 @@ public:
     void parseBool(bool& out, std::string_view key) const;
     [[nodiscard]] int parseInt(std::string_view key) const;
     [[nodiscard]] float parseFloat(std::string_view key) const;
+    /// Minutes, as minuteCounts() reads them.
+    [[nodiscard]] float parseMinutes(std::string_view key) const;
 
     /// A member that the game divides by.
     [[nodiscard]] float parsePositive(std::string_view key) const;
@@ -45,6 +49,8 @@ public:
 private:
     ConfigReader(const JsonValue* value, std::string path, std::string& fault);
 
+    /// This place, after noting a fault if it holds more minutes than can be turned into seconds.
+    [[nodiscard]] const ConfigReader& inMinutes() const;
     /// The value if it passes `isOfType`, and otherwise null after noting the fault.
     const JsonValue& expect(bool (JsonValue::*isOfType)() const, std::string_view complaint) const;
 

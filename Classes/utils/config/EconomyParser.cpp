@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "utils/GameUtils.h"
 #include "utils/config/ConfigParser.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ void parse(const ConfigReader& section, CardsChestsConfig& chests)
 {
     chests.heroAwardLevels = section["heroAwardLevels"].integers();
     for (int& level : chests.heroAwardLevels)
-        --level;
+        level = GameUtils::wholePart(level - 1.0);
     chests.collectablesWinAmount = section["collectablesWinAmount"].integers(CARD_KINDS);
     chests.goldenChestRotations = section["goldenChestRotations"].integers();
 
@@ -113,7 +114,7 @@ void parse(const ConfigReader& section, CardsChestsConfig& chests)
 
 void parse(const ConfigReader& section, AwardsConfig& awards)
 {
-    awards = {section["awardTimes"].integers(1), section["prizeAmount"].range()};
+    awards = {section["awardTimes"].minuteCounts(1), section["prizeAmount"].range()};
 }
 
 void parse(const ConfigReader& section, SocialConfig& social)
@@ -146,10 +147,10 @@ void parse(const ConfigReader& section, AchievementsConfig& achievements)
 
 void parse(const ConfigReader& section, EtcConfig& etc)
 {
-    etc.reviveCooldown = section.parseFloat("reviveCooldown") * SECONDS_PER_MINUTE;
+    etc.reviveCooldown = section.parseMinutes("reviveCooldown") * SECONDS_PER_MINUTE;
 
     engine::log("parse 10-1");
-    etc.ratingRequestTime = section["ratingRequestTime"].integers(1);
+    etc.ratingRequestTime = section["ratingRequestTime"].minuteCounts(1);
     etc.ratingRequestGameplays = section["ratingRequestGameplays"].integers(1);
 
     engine::log("parse 10-2");
@@ -169,7 +170,7 @@ void parse(const ConfigReader& section, SpinConfig& spin)
     section.parseInt(spin.tokenPrice, "tokenPrice");
     section.parseInt(spin.defaultSpinWearableAmount, "defaultSpinWearableAmount");
     section.parseInt(spin.boxesAmountWhenWarningIsShown, "boxesAmountWhenWarningIsShown");
-    spin.freeSpinButtonTimes = section["freeSpinButtonTimes"].integers(1);
+    spin.freeSpinButtonTimes = section["freeSpinButtonTimes"].minuteCounts(1);
 }
 
 } // namespace ConfigParser

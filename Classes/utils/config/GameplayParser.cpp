@@ -48,9 +48,8 @@ void parseSheepTables(const ConfigReader& section, SheepConfig& sheep)
 
     sheep.jumpSlomo.clear();
     for (const ConfigReader& row : section["jumpSlomo"].elements(1)) {
-        const JumpSlomoData& band = sheep.jumpSlomo.emplace_back(JumpSlomoData{
-            row.parseFloat("time"), row.parseFloat("minY"), row.parseFloat("maxY"), row.parsePositive("slomo")});
-        row["maxY"].require(band.maxY > band.minY, "must be above minY");
+        sheep.jumpSlomo.push_back(
+            {row.parseFloat("time"), row.parseFloat("minY"), row.parseFloat("maxY"), row.parsePositive("slomo")});
     }
 
     engine::log("parse 4-1-0");
@@ -97,18 +96,16 @@ void parseCharacters(const ConfigReader& section, SheepConfig& sheep)
 
 BotConfig parseBot(const ConfigReader& row)
 {
-    BotConfig bot{.avatar = row["avatar"].text(),
-                  .name = row["name"].text(),
-                  .scoreMakeProbability = row.parseFloat("scoreMakeProbability"),
-                  .startScoreRange = row["startScoreRange"].range(),
-                  .endScoreRange = row["endScoreRange"].range(),
-                  .endScoreAmount = row.parseInt("endScoreAmount"),
-                  .likeProbability = row.parseFloat("likeProbability"),
-                  .playerMinScoreAmount = row.parseInt("playerMinScoreAmount"),
-                  .minLaunchAmount = row.parseInt("minLaunchAmount"),
-                  .resultDelay = row.parseInt("resultDelay")};
-    row["endScoreAmount"].require(bot.endScoreAmount != 0, "must not be zero");
-    return bot;
+    return {.avatar = row["avatar"].text(),
+            .name = row["name"].text(),
+            .scoreMakeProbability = row.parseFloat("scoreMakeProbability"),
+            .startScoreRange = row["startScoreRange"].range(),
+            .endScoreRange = row["endScoreRange"].range(),
+            .endScoreAmount = row.parseInt("endScoreAmount"),
+            .likeProbability = row.parseFloat("likeProbability"),
+            .playerMinScoreAmount = row.parseInt("playerMinScoreAmount"),
+            .minLaunchAmount = row.parseInt("minLaunchAmount"),
+            .resultDelay = row.parseInt("resultDelay")};
 }
 
 /// Scales the coins' weight and all the others, and turns the result into running sums that end at 1.

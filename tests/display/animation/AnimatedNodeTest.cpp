@@ -5,7 +5,9 @@
 #include "display/TintSprite.h"
 #include "display/animation/AnimationManager.h"
 #include "display/animation/TintAnimatedNode.h"
+#include "engine/core/Files.h"
 #include "support/GameFixture.h"
+#include "support/TemporaryFolder.h"
 #include "utils/GameUtils.h"
 
 using namespace engine;
@@ -194,16 +196,51 @@ TEST_F(AnimatedNodeTest, AFlashRunsEvenWhileStoppedAndResetsAtItsEnd)
 
 using AnimationsInTheGameTest = QuickGameFixture;
 
+constexpr std::array DRESSED_BY_THE_SHEEP{"Black sheep stand", "cat1", "cat2", "cat3", "Bear", "Moose", "Pig"};
+
+/// The baked assets, except that the characters' own files name hats and items of their own, which do not exist.
+void mirrorWithOwnWardrobes(const std::filesystem::path& baked, const std::filesystem::path& mirror)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
+        if (entry.path().filename() != "animations")
+            fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
+    }
+    fs::create_directory(mirror / "animations");
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked / "animations"))
+        fs::create_symlink(entry.path(), mirror / "animations" / entry.path().filename());
+
+    for (const std::string character : DRESSED_BY_THE_SHEEP) {
+        const fs::path file = mirror / "animations" / (character + ".xml");
+        std::string text = readFile(baked / "animations" / (character + ".xml")).value();
+        int changed = 0;
+        for (const std::string skin : {"<d name=\"hat ", "<d name=\"item "}) {
+            for (std::size_t at = text.find(skin); at != std::string::npos; at = text.find(skin, at), ++changed)
+                text.insert(at += skin.size(), "own ");
+        }
+        ASSERT_GT(changed, 0) << character;
+        fs::remove(file);
+        ASSERT_TRUE(writeFileAtomically(file, text));
+    }
+}
+
 TEST_F(AnimationsInTheGameTest, EveryCharacterWearsTheSheepsWardrobe)
 {
+    const TemporaryFolder mirror;
+    ASSERT_NO_FATAL_FAILURE(mirrorWithOwnWardrobes(bakedAssets(), mirror.path()));
+    assetFolder = mirror.path();
     boot();
-    const auto skinsOf = [](const char* animation, const char* layer) {
+    const auto wardrobe = [](const char* animation, const char* layer) {
         const AnimationData& data = *AnimationManager::instance->getAnimation(animation);
-        return data.getLayer(data.getLayerByFlashName(layer)).clips.size();
+        std::vector<std::string> skins;
+        for (const ClipData& clip : data.getLayer(data.getLayerByFlashName(layer)).clips)
+            skins.push_back(clip.frameName + " " + clip.label);
+        return skins;
     };
     for (const char* layer : {"hat", "inhand"}) {
-        for (const char* character : {"Black sheep stand", "cat1", "cat2", "cat3", "Bear", "Moose", "Pig"})
-            EXPECT_EQ(skinsOf(character, layer), skinsOf("sheep stand", layer)) << character;
+        ASSERT_FALSE(wardrobe("sheep stand", layer).empty());
+        for (const char* character : DRESSED_BY_THE_SHEEP)
+            EXPECT_EQ(wardrobe(character, layer), wardrobe("sheep stand", layer)) << character;
     }
 }
 

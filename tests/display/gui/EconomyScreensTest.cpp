@@ -1,3 +1,4 @@
+#include "AppScene.h"
 #include "LevelScene.h"
 #include "display/gui/MenuManager.h"
 #include "display/gui/chest/ChestCard.h"
@@ -8,6 +9,7 @@
 #include "display/gui/wheel/SpinWheel.h"
 #include "engine/render/Renderer.h"
 #include "support/EconomyFixture.h"
+#include "support/LayoutCheck.h"
 #include "upgrade/UpgradeManager.h"
 #include "utils/SheepId.h"
 
@@ -18,11 +20,14 @@ class EconomyScreensTest : public EconomyFixture, public testing::WithParamInter
 public:
     EconomyScreensTest() { windowSize = GetParam(); }
 
-    /// Saves a screenshot and holds the frame to the budget of draw calls.
+    /// Saves a screenshot, checks that its labels and buttons have room, and holds the frame to the budget of draw
+    /// calls.
     void look(const std::string& name)
     {
         constexpr int MAX_DRAW_CALLS = 80;
-        screenshot(name + ' ' + std::to_string(windowSize.width));
+        const std::string picture = name + ' ' + std::to_string(windowSize.width);
+        screenshot(picture);
+        LayoutCheck::expectRoom(*AppScene::instance, picture);
         step(1, engine::Drawing::Shown);
         const int drawCalls = engine::renderer().getStats().drawCalls;
         RecordProperty(name, drawCalls);

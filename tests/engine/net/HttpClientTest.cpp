@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/net/Query.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -68,13 +69,14 @@ protected:
         }
     }
 
-    HttpResponse fetch(const std::string& url)
+    HttpResponse fetch(const std::string& url, Redirects redirects = Redirects::SameOrigin)
     {
         std::optional<HttpResponse> answer;
-        client->get({url, "the tag"}, [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            answer = response;
-        });
+        client->get({url, "the tag", redirects},
+                    [&, caller = std::this_thread::get_id()](const HttpResponse& response) {
+                        EXPECT_EQ(std::this_thread::get_id(), caller);
+                        answer = response;
+                    });
         EXPECT_FALSE(answer) << "answered from inside get()";
         waitUntil([&] { return answer.has_value(); });
         EXPECT_EQ(answer.value().tag, "the tag");
@@ -98,6 +100,52 @@ TEST_F(HttpClientTest, FollowsRedirectsAndDeliversEveryByte)
     EXPECT_EQ(answer.body, "baa");
     EXPECT_EQ(fetch(site->url("/echo?text=a%00b")).body, std::string("a\0b", 3));
     EXPECT_EQ(client->getPendingCount(), 0);
+}
+
+TEST_F(HttpClientTest, ARedirectLeavesTheSiteOnlyWhereTheRequestAllowsIt)
+{
+    httplib::Server other;
+    other.set_keep_alive_max_count(1); // An idle connection would hold up stop().
+    std::atomic<int> reached = 0;
+    other.Get("/echo", [&](const Request& in, Response& out) {
+        ++reached;
+        out.body = in.get_param_value("text");
+    });
+    const Listening elsewhere(other);
+    const std::string away = site->url("/redirect?" + encodeQuery({{"to", elsewhere.url("/echo?text=signed")}}));
+
+    const HttpResponse refused = fetch(away);
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_EQ(refused.status, 302);
+    EXPECT_EQ(refused.body, "");
+    EXPECT_THAT(refused.error, HasSubstr("another site"));
+    EXPECT_EQ(reached, 0);
+
+    EXPECT_EQ(fetch(away, Redirects::AnyWebAddress).body, "signed");
+    EXPECT_EQ(reached, 1);
+}
+
+TEST(RedirectsTest, AnOriginIsItsSchemeHostAndPort)
+{
+    const std::string from = "http://Service.example/get_player_info?playerId=1";
+    const std::vector<std::pair<std::string, bool>> sameOrigin = {
+        {"http://service.example/elsewhere?x=1", true},
+        {"HTTP://SERVICE.EXAMPLE:80/", true},
+        {"http://service.example:8080/", false},
+        {"https://service.example/", false},
+        {"http://other.example/", false},
+        {"http://service.example.other.example/", false},
+        {"http://service.example@other.example/", false},
+        {"file:///etc/passwd", false},
+        {"/relative", false},
+    };
+    for (const auto& [to, allowed] : sameOrigin)
+        EXPECT_EQ(mayRedirect(Redirects::SameOrigin, from, to), allowed) << to;
+
+    for (const auto& [to, allowed] : {std::pair{"https://pictures.example/1.jpg", true},
+                                      {"ftp://service.example/", false},
+                                      {"file:///etc/passwd", false}})
+        EXPECT_EQ(mayRedirect(Redirects::AnyWebAddress, from, to), allowed) << to;
 }
 
 TEST_F(HttpClientTest, FailuresAreAnsweredAsFailures)

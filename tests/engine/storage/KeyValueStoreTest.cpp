@@ -17,6 +17,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,12 +85,112 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndThePreviousOneIsUsed)
 
 TEST_F(KeyValueStoreTest, StartsEmptyWhenNeitherFileIsOfUse)
 {
-    fs::create_directories(file / "a folder in its place");
     std::ofstream(folder / KeyValueStore::PREVIOUS_FILE_NAME) << "rubbish";
 
     EXPECT_EQ(savedCoins(), -1);
     saveCoins(3);
     EXPECT_EQ(savedCoins(), 3);
+}
+
+/// Fails to read `failing` with `error` the first `times` times, and reads everything else as it is.
+KeyValueStore::Reader failingReader(const fs::path& failing, std::errc error, int times, int& attempts)
+{
+    return [=, &attempts](const fs::path& file) {
+        if (file != failing || ++attempts > times)
+            return readWholeFile(file);
+        return FileContents{.error = std::make_error_code(error)};
+    };
+}
+
+TEST_F(KeyValueStoreTest, AReadThatFailsForAMomentIsTriedAgain)
+{
+    saveCoins(1);
+    saveCoins(2);
+    for (const std::errc error :
+         {std::errc::interrupted, std::errc::too_many_files_open, std::errc::not_enough_memory, std::errc::io_error}) {
+        int attempts = 0;
+        const KeyValueStore store(folder, failingReader(file, error, 2, attempts));
+        EXPECT_EQ(store.getInt("coins"), 2) << std::make_error_code(error).message();
+        EXPECT_EQ(attempts, 3);
+        EXPECT_FALSE(store.getUnreadableFile());
+    }
+    EXPECT_EQ(logged, "");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), 2);
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt)
+{
+    saveCoins(1);
+    saveCoins(2);
+    const fs::path previous = folder / KeyValueStore::PREVIOUS_FILE_NAME;
+    const std::string current = readFile(file).value();
+    const std::string older = readFile(previous).value();
+
+    struct Case {
+        fs::path failing;
+        std::errc error;
+        int times;
+    };
+    const Case cases[] = {{file, std::errc::permission_denied, 1},
+                          {file, std::errc::io_error, 100},
+                          {file, std::errc::too_many_files_open, 100},
+                          {previous, std::errc::permission_denied, 1}};
+    for (const Case& failure : cases) {
+        logged.clear();
+        if (failure.failing == previous)
+            fs::remove(file);
+        int attempts = 0;
+        {
+            KeyValueStore store(folder, failingReader(failure.failing, failure.error, failure.times, attempts));
+            EXPECT_EQ(store.getInt("coins", -1), -1);
+            EXPECT_EQ(store.getUnreadableFile(), failure.failing);
+            store.setInt("coins", 5);
+            EXPECT_FALSE(store.flush());
+        }
+        const std::string said = std::make_error_code(failure.error).message();
+        EXPECT_THAT(logged, HasSubstr("the save " + failure.failing.string() + " cannot be read (" + said + ")"));
+        EXPECT_THAT(logged, Not(HasSubstr("damaged")));
+        if (failure.failing == file) {
+            EXPECT_EQ(readFile(file), current);
+        }
+        EXPECT_EQ(readFile(previous), older);
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), failure.failing == file ? 2 : 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheSaveIsNotTakenForDamage)
+{
+    fs::create_directories(file / "a folder in its place");
+    {
+        KeyValueStore store(folder);
+        EXPECT_EQ(store.getUnreadableFile(), file);
+        store.setInt("coins", 3);
+    }
+    EXPECT_THAT(logged, HasSubstr("cannot be read"));
+    EXPECT_TRUE(fs::is_directory(file / "a folder in its place"));
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), 1);
+}
+
+TEST_F(KeyValueStoreTest, LinksPlantedAtTheTemporaryNamesAreNotFollowed)
+{
+    const TemporaryFolder elsewhere;
+    const fs::path victim = elsewhere.path() / "victim";
+    const fs::path nowhere = elsewhere.path() / "nowhere";
+    std::ofstream(victim) << "keep me";
+    saveCoins(1);
+
+    for (const fs::path& target : {victim, nowhere}) {
+        for (const char* name : {"store.txt.tmp", "store.previous.txt.tmp"}) {
+            fs::remove(folder / name);
+            fs::create_symlink(target, folder / name);
+        }
+        saveCoins(savedCoins() + 1);
+        EXPECT_EQ(readFile(victim), "keep me");
+        EXPECT_FALSE(fs::exists(nowhere));
+    }
+    EXPECT_EQ(savedCoins(), 3);
+    EXPECT_EQ(KeyValueStore(folder).getString("coins"), "3");
+    EXPECT_EQ(logged, "");
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskLeavesTheOldFileAndTheNextFlushTriesAgain)

@@ -9,6 +9,7 @@
 #include "support/GameFixture.h"
 #include "upgrade/Achievement.h"
 #include "utils/GameConfig.h"
+#include "utils/GameUtils.h"
 
 #include <cmath>
 
@@ -164,6 +165,8 @@ TEST_F(CharacterArtTest, ALongRunEarnsEveryWordOfPraiseInTurn)
     setConfig("SHEEP.partFlyProbability", "0"); // A part needs a level to fly into.
     boot();
 
+    // The hurts follow a seed of their own, which what the menus drew meanwhile does not move.
+    GameUtils::initRandom(3);
     for (SheepData data : SheepObject::sheepTypes) {
         SheepHurts hurts(data, *SheepObject::createAnimation(&data));
         std::set<int> words{0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppScene.h"
+#include "support/LayoutCheck.h"
 #include "support/OnlineFixture.h"
 
 /// A registered player with twelve friends whose names, scores and characters try the layouts.
@@ -34,5 +36,11 @@ class AtEachSizeTest : public CrowdedFixture, public testing::WithParamInterface
 protected:
     AtEachSizeTest() { windowSize = GetParam(); }
 
-    void picture(const std::string& name) { screenshot(name + '-' + std::to_string(windowSize.width)); }
+    /// Saves a screenshot and checks that its labels and buttons have room.
+    void picture(const std::string& name)
+    {
+        const std::string title = name + '-' + std::to_string(windowSize.width);
+        screenshot(title);
+        LayoutCheck::expectRoom(*AppScene::instance, title);
+    }
 };

@@ -130,6 +130,17 @@ TEST_F(NotificationsTest, StripsArriveOneAfterAnotherAndLeaveWhenARunStarts)
     EXPECT_THAT(shownTexts(), Each(Not(StartsWith("Achievement unlocked"))));
 }
 
+TEST_F(NotificationsTest, AShortScreenStillHasRoomForOneStrip)
+{
+    windowSize = {800, 600};
+    boot();
+    announceAchievements({0, 9});
+    runFor(2.1f);
+    EXPECT_THAT(shown(Strips), SizeIs(1));
+    EXPECT_EQ(overlay().getQueueMessageCount(), 1);
+    screenshot("strip-short-screen");
+}
+
 TEST_F(NotificationsTest, EveryAchievementsTextFitsItsStrip)
 {
     boot();

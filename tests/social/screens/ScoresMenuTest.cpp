@@ -1,11 +1,29 @@
 #include "display/gui/scores/ScoresMenu.h"
 #include "CrowdedFixture.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "engine/text/Label.h"
 #include "support/NodeSearch.h"
 
 #include <gmock/gmock.h>
 
 using namespace testing;
+
+namespace {
+
+/// The row of the scores table that holds the name, shown or not.
+const engine::Node* rowNamed(const engine::Node& root, std::string_view name)
+{
+    for (const engine::Ref<engine::Node>& child : root.getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && label->getText() == name)
+            return &root;
+        if (const engine::Node* row = rowNamed(*child, name))
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(Screens, AtEachSizeTest,
                          Values(engine::PixelSize{640, 960}, engine::PixelSize{720, 1560}, engine::PixelSize{480, 640}),
@@ -27,8 +45,13 @@ TEST_P(AtEachSizeTest, TheScoresScreenShowsEachTabsTable)
     EXPECT_TRUE(showsText("Daily\nfriends scores"));
     EXPECT_TRUE(showsText("Александра Константинопол")) << "cut to 25 characters";
     EXPECT_FALSE(showsFrame("facebook_undefined.png")) << "the pictures have arrived since the table was drawn";
-    // The player is thirteenth, and takes the last of the ten rows.
-    EXPECT_THAT(shownTexts(), AllOf(IsSupersetOf({"Gus", "Robin", "13"}), Not(Contains("Hana"))));
+    // The player is thirteenth: the row stands in its place, below the ten that the paper shows.
+    EXPECT_THAT(shownTexts(), AllOf(IsSupersetOf({"Gus", "Hana", "10"}), Not(Contains("Robin"))));
+    const engine::Node* tenth = findText("Hana")->getParent();
+    const engine::Node* thirteenth = rowNamed(*ScoresMenu::instance, "Robin");
+    ASSERT_NE(thirteenth, nullptr);
+    EXPECT_FALSE(thirteenth->isVisible());
+    EXPECT_FLOAT_EQ(tenth->getPositionY() - thirteenth->getPositionY(), 3 * 47);
     picture("scores-friends");
 
     tapText("All scores");
@@ -43,6 +66,19 @@ TEST_P(AtEachSizeTest, TheScoresScreenShowsEachTabsTable)
 }
 
 using ScoresMenuTest = CrowdedFixture;
+
+TEST_F(ScoresMenuTest, TheCountryTabOfAPlayerWhoseCountryIsUnknownNamesNone)
+{
+    host.java.countryCode = "";
+    boot();
+    logIn();
+    MainMenu::instance->loadScoresCallback();
+    runOnline(1);
+    tapText("All scores");
+    tapFrame("button score local.png");
+    runOnline(1.2f);
+    EXPECT_TRUE(showsText("Overall scores\nlocal scores"));
+}
 
 TEST_F(ScoresMenuTest, OnlyTheNewestRequestsAnswerIsDrawn)
 {

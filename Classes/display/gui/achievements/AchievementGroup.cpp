@@ -93,6 +93,7 @@ void AchievementGroup::createBackground()
 void AchievementGroup::createIcon()
 {
     m_glow = addChild(widgets::sprite("coin glow.png", {.scale = 2.3f, .position = GLOW, .z = GLOW_DEPTH}));
+    m_glow->setVisible(false);
     m_icon =
         addChild(widgets::place(TintAnimatedNode::create("achievement frames"), {.position = ICON, .z = ICON_DEPTH}));
     m_icon->stop();
@@ -192,7 +193,7 @@ void AchievementGroup::updateIcon()
         picture->setOpacity(std::clamp(m_flash + 1.75f, 0.f, 1.f) * 255);
     }
     m_light->setVisible(m_light->isPlaying());
-    showWithAlpha(*m_glow, m_glowAlpha);
+    updateGlow();
 
     for (std::size_t i = 0; i < m_pips.size(); ++i) {
         const bool full = m_levels[i]->isAchieved() && !m_flashPending && !m_flashRunning;
@@ -210,6 +211,10 @@ void AchievementGroup::collectAchievement()
 void AchievementGroup::flyCrystals(int count)
 {
     constexpr float INTERVAL = 0.1f;
+    // The crystals only show the reward, which is already paid; a served reward of millions would stop the game under
+    // as many objects.
+    constexpr int MOST_FLYING_CRYSTALS = 100;
+    count = std::min(count, MOST_FLYING_CRYSTALS);
     AchievementMenu& screen = *AchievementMenu::instance;
     for (int i = 0; i < count; ++i) {
         screen.createObject<MovingCoin>("achievements", m_crystal, nullptr, 0.f, 0.f, 1,
@@ -240,10 +245,19 @@ float AchievementGroup::getIconScreenY() const
     return convertToWorldSpace(ICON).y;
 }
 
-void AchievementGroup::setCentred(bool centred)
+/// A glow that has begun to light up does so fully before it fades again.
+void AchievementGroup::updateGlow()
 {
-    tweener().killTweensOf(&m_glowAlpha);
-    animate(this, 350, Ease::QuadInOut).to(m_glowAlpha, centred ? 1 : 0).inRealTime();
+    constexpr float GLOW_MS = 350;
+    if (m_centred && !m_glow->isVisible()) {
+        tweener().killTweensOf(&m_glowAlpha);
+        m_glowAlpha = 0.03f;
+        animate(this, GLOW_MS, Ease::QuadInOut).to(m_glowAlpha, 1).inRealTime();
+    } else if (!m_centred && m_glowAlpha >= 1) {
+        tweener().killTweensOf(&m_glowAlpha);
+        animate(this, GLOW_MS, Ease::QuadInOut).to(m_glowAlpha, 0).inRealTime();
+    }
+    showWithAlpha(*m_glow, m_glowAlpha);
 }
 
 void AchievementGroup::playAchieveAnimation()

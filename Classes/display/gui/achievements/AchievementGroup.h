@@ -37,7 +37,7 @@ public:
     [[nodiscard]] float getIconScreenY() const;
 
     /// The icon glows while the list is centred on this cell.
-    void setCentred(bool centred);
+    void setCentred(bool centred) { m_centred = centred; }
     /// The next playAchieveAnimation() has something to celebrate.
     void prepareAchieveAnimation() { m_flashPending = true; }
     void playAchieveAnimation();
@@ -52,6 +52,7 @@ private:
     void createReward();
     void createTexts();
     void updateIcon();
+    void updateGlow();
     void updateTexts(const Achievement& level, bool inProgress);
 
     std::vector<Achievement*> m_levels;
@@ -71,6 +72,7 @@ private:
 
     bool m_flashPending = false;
     bool m_flashRunning = false;
+    bool m_centred = false;
     float m_glowAlpha = 0;
     /// The icon's brightness: dark until the goal's first level has been celebrated.
     float m_flash = -1;

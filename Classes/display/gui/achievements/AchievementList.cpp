@@ -53,6 +53,7 @@ void AchievementList::update(float dt)
         group->update(dt);
 }
 
+// Lets the last cell come up to the close button; taking off the screen's height too would leave it out of reach.
 float AchievementList::limit(float y) const
 {
     return std::max(GameUtils::screenHeight, std::min(y, depthOf(m_groups.size()) + BOTTOM_MARGIN));

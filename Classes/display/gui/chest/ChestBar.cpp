@@ -25,6 +25,7 @@ constexpr Vec2 FILL_INSET{9, 8};
 constexpr float MIDDLE_Y = 27;
 /// The sparkle's place when the bar is empty.
 constexpr Vec2 SPARKLE_START{50, 52};
+constexpr float STENCIL_HEIGHTS = 4;
 
 } // namespace
 
@@ -65,7 +66,8 @@ void ChestBar::createFill(Node& inner)
 void ChestBar::createTexts(Node& inner)
 {
     m_levelLabel = inner.addChild(widgets::label(
-        "Level 1", {.font = 0, .outlined = !m_resultMode, .outline = {0, 0, 0, 128}, .position = {325, MIDDLE_Y}}));
+        "Level 1",
+        {.font = 0, .outlined = !m_resultMode, .outline = {0, 0, 0, 128}, .kerning = -2, .position = {325, MIDDLE_Y}}));
 
     m_coinIcon = widgets::sprite("coin_small.png", {.scale = 0.9284f});
     m_coinText = AlignedIconText::create(
@@ -110,7 +112,8 @@ void ChestBar::setProgress(float progress)
     const Size size = m_fill->getContentSize();
     const float width = m_shownProgress * size.width;
     m_stencil->clear();
-    m_stencil->drawSolidRect({}, {width, size.height});
+    // The stencil cuts the fill along its length only.
+    m_stencil->drawSolidRect({}, {width, STENCIL_HEIGHTS * size.height});
     m_sparkle->setPosition(SPARKLE_START + Vec2{width, 0});
 }
 
@@ -125,11 +128,17 @@ void ChestBar::updateCoinText()
     addCoin(UpgradeManager::instance->getExp() - m_coins);
 }
 
+/// The character that a level unlocks is looked up once, while the chest still shows.
 void ChestBar::updatePrizeIcon()
 {
-    const SheepLineSlot* sheep =
-        UpgradeManager::instance->isOnCharacterUnlockLevel() ? Shop::instance->getMinLockedSheep() : nullptr;
-    m_prizeIcon->setSpriteFrame(sheep ? "bar character000" + std::to_string(sheep->getSheepId() + 1) + ".png"
-                                      : CHEST_ICON);
-    m_prizeIcon->setAnchorPoint({0.5f, sheep ? 0.43f : 0.5f});
+    if (!UpgradeManager::instance->isOnCharacterUnlockLevel()) {
+        m_prizeIcon->setSpriteFrame(CHEST_ICON);
+        m_prizeIcon->setAnchorPoint({0.5f, 0.5f});
+        return;
+    }
+    const SheepLineSlot* sheep = Shop::instance->getMinLockedSheep();
+    if (!sheep || m_prizeIcon->getFrameName() != CHEST_ICON)
+        return;
+    m_prizeIcon->setSpriteFrame("bar character000" + std::to_string(sheep->getSheepId() + 1) + ".png");
+    m_prizeIcon->setAnchorPoint({0.5f, 0.43f});
 }

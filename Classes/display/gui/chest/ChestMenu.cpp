@@ -91,6 +91,8 @@ void ChestMenu::setChestType(ChestType type)
 
 void ChestMenu::show()
 {
+    // What the chest cost and what its cards pay are saved together when it leaves: a crash before finds it unopened.
+    UpgradeManager::instance->holdSettlement();
     GameScene::show();
     removeCards();
     killWinScreen();
@@ -117,6 +119,7 @@ void ChestMenu::hide()
     killWinScreen();
     updateObjects(0);
     GameScene::hide();
+    UpgradeManager::instance->settle();
     if (ResultMenu::instance && !SpinWheel::instance->getIsActive())
         ResultMenu::instance->prepareToSpawnCoins(0.5f);
 }
@@ -289,12 +292,17 @@ void ChestMenu::killWinScreen()
 
 void ChestMenu::playCoinsAnimation(int coins)
 {
+    // A coin flies for each coin won, but a served prize of millions would stop the game under as many objects: past
+    // MOST_FLYING_COINS each coin carries a share of the prize.
+    constexpr int MOST_FLYING_COINS = 500;
     if (ResultMenu::instance)
         ResultMenu::instance->addPendingCoins(coins);
-    for (int i = 0; i < coins; ++i) {
-        const float delay = GameUtils::random() * static_cast<float>(coins) * 0.007f + 0.1f;
+    const int flights = std::min(coins, MOST_FLYING_COINS);
+    for (int i = 0; i < flights; ++i) {
+        const int value = coins / flights + (i < coins % flights ? 1 : 0);
+        const float delay = GameUtils::random() * static_cast<float>(flights) * 0.007f + 0.1f;
         createObject<MovingCoin>(MovingCoin::CHEST_TAG, m_winScreen->getCoinSource(), m_winScreen->getCoinTarget(), 0.f,
-                                 0.f, 1, delay, m_winScreen, i == coins - 1);
+                                 0.f, value, delay, m_winScreen, i == flights - 1);
     }
 }
 

@@ -38,8 +38,7 @@ RewardDraw::Situation currentSituation(bool itemAllowed)
             .silverCardsDrawn = saves.getInt(SILVER_CARDS_KEY),
             .hatsWon = saves.getInt(HATS_KEY),
             .handsWon = saves.getInt(HANDS_KEY),
-            .hatAvailable = Shop::instance->getRandomLockedItemToWin(true) != nullptr,
-            .handAvailable = Shop::instance->getRandomLockedItemToWin(false) != nullptr,
+            .hasItemLeft = [](bool hat) { return Shop::instance->getRandomLockedItemToWin(hat) != nullptr; },
             .itemAllowed = itemAllowed,
             .expBlocked = onWheel && roomInBar < config().rewards.exp,
             .exp2Blocked = onWheel && roomInBar < config().rewards.exp2,
@@ -62,13 +61,21 @@ int amountOf(ChestReward reward, ChestType card)
     }
 }
 
-/// Seasonal items are only drawn while some season still needs them.
+Season drawSeason()
+{
+    return static_cast<Season>(GameUtils::draw() & (SEASON_COUNT - 1));
+}
+
+/// Seasonal items are only drawn while some season still needs them; a season that needs none is drawn again.
 Season drawUnfinishedSeason()
 {
-    std::vector seasons{Season::Egypt, Season::Winter, Season::Forest, Season::Usual};
-    std::erase_if(seasons,
-                  [](Season season) { return AchievementMenu::instance->hasCompletedCollectablesAchievement(season); });
-    return seasons[GameUtils::drawModulo(std::ssize(seasons))];
+    const auto isFinished = [](Season season) {
+        return AchievementMenu::instance->hasCompletedCollectablesAchievement(season);
+    };
+    Season season = drawSeason();
+    while (isFinished(season) && !AchievementMenu::instance->hasCompletedAllCollectablesAchievement())
+        season = drawSeason();
+    return season;
 }
 
 void reportGain(const char* currency, int amount, const char* itemId)

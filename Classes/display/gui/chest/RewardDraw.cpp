@@ -14,9 +14,9 @@ constexpr std::array FIRST_REWARDS{ChestReward::ShieldPotion, ChestReward::LuckP
                                    ChestReward::Character};
 
 /// A draw relaxes as its passes go by: it gives up the fixed first cards, then its preferences, then altogether.
-constexpr int FIXED_CARD_PASSES = 6;
-constexpr int PICKY_PASSES = 20;
-constexpr int MAX_PASSES = 100;
+constexpr int LAST_FIXED_CARD_PASS = 5;
+constexpr int LAST_PICKY_PASS = 19;
+constexpr int LAST_PASS = 100;
 constexpr int GOLDEN_CARDS_BEFORE_TOKENS = 5;
 
 /// A new player's first cards introduce the shop and the potions.
@@ -29,50 +29,42 @@ std::optional<ChestReward> fixedReward(ChestType card, const Situation& situatio
     return std::nullopt;
 }
 
-/// Nothing when the odds add up to less than the number drawn.
 std::optional<ChestReward> weightedReward(ChestType card, std::span<const float> odds)
 {
     const auto kind = static_cast<std::size_t>(card);
-    int reward = static_cast<int>(FIRST_REWARDS[kind]);
-    const float draw = GameUtils::random();
-    float sum = 0;
-    for (const float chance : odds) {
-        if (reward == static_cast<int>(FIRST_REWARDS[kind + 1]))
-            break;
-        if (chance > 0 && sum <= draw && draw <= sum + chance)
-            return static_cast<ChestReward>(reward);
-        sum += chance;
-        ++reward;
+    const auto prizes =
+        static_cast<std::size_t>(FIRST_REWARDS[kind + 1]) - static_cast<std::size_t>(FIRST_REWARDS[kind]);
+    const std::optional<std::size_t> prize = prizeAt(odds.first(std::min(odds.size(), prizes)), GameUtils::random());
+    if (!prize)
+        return std::nullopt;
+    return static_cast<ChestReward>(static_cast<std::size_t>(FIRST_REWARDS[kind]) + *prize);
+}
+
+/// Whether the checks send the reward back. A hat or a hand-held item uses up the chest's one chance of one either way.
+bool isRefused(ChestReward reward, ChestType card, Situation& situation)
+{
+    bool refused = false;
+    if (isItemReward(reward)) {
+        refused = !situation.hasItemLeft(reward == ChestReward::Hat) || card != ChestType::Golden;
+        refused = !std::exchange(situation.itemAllowed, false) || refused;
     }
-    return std::nullopt;
-}
-
-/// Uses up the chest's one chance of an item, whether or not there is an item to give.
-bool claimItem(ChestReward reward, Situation& situation)
-{
-    const bool available = reward == ChestReward::Hat ? situation.hatAvailable : situation.handAvailable;
-    return std::exchange(situation.itemAllowed, false) && available;
-}
-
-bool accept(ChestReward reward, int passesDone, Situation& situation)
-{
-    if (isItemReward(reward))
-        return claimItem(reward, situation);
-    if (isCollectableReward(reward))
-        return !situation.collectablesCompleted;
     if (isCoinReward(reward))
-        return !(reward == ChestReward::Exp ? situation.expBlocked : situation.exp2Blocked);
-    if (reward == ChestReward::Token && passesDone < PICKY_PASSES)
-        return !situation.forcedGoldenSpin && situation.goldenCardsDrawn >= GOLDEN_CARDS_BEFORE_TOKENS;
-    return true;
+        refused = refused || (reward == ChestReward::Exp ? situation.expBlocked : situation.exp2Blocked);
+    return refused;
+}
+
+bool isTokenHeldBack(ChestReward reward, int passesDone, const Situation& situation)
+{
+    return reward == ChestReward::Token && passesDone <= LAST_PICKY_PASS &&
+           (situation.forcedGoldenSpin || situation.goldenCardsDrawn < GOLDEN_CARDS_BEFORE_TOKENS);
 }
 
 /// Keeps the numbers of hats and hand-held items level, so that outfits get completed.
 ChestReward balanced(ChestReward reward, const Situation& situation)
 {
-    if (reward == ChestReward::Hat && situation.handsWon < situation.hatsWon && situation.handAvailable)
+    if (reward == ChestReward::Hat && situation.handsWon < situation.hatsWon && situation.hasItemLeft(false))
         return ChestReward::Hand;
-    if (reward == ChestReward::Hand && situation.hatsWon < situation.handsWon && situation.hatAvailable)
+    if (reward == ChestReward::Hand && situation.hatsWon < situation.handsWon && situation.hasItemLeft(true))
         return ChestReward::Hat;
     return reward;
 }
@@ -100,22 +92,57 @@ std::vector<ChestType> drawCards(ChestType chest, std::span<const float> odds)
     return cards;
 }
 
+std::optional<std::size_t> prizeAt(std::span<const float> odds, float draw)
+{
+    float sum = 0;
+    for (std::size_t prize = 0; prize < odds.size(); ++prize) {
+        // A prize set to no chance is never given, though a draw may fall on the point where its range would be.
+        if (odds[prize] > 0 && sum <= draw && draw <= sum + odds[prize])
+            return prize;
+        sum += odds[prize];
+    }
+    return std::nullopt;
+}
+
 ChestReward drawReward(ChestType card, std::span<const float> odds, Situation& situation)
 {
-    const std::optional<ChestReward> fixed = fixedReward(card, situation);
-    ChestReward reward = ChestReward::Exp;
-    for (int pass = 0; pass <= MAX_PASSES; ++pass) {
-        if (fixed && pass < FIXED_CARD_PASSES) {
+    // A card holds the first wooden prize until a draw gives it another.
+    ChestReward reward = ChestReward::ShieldPotion;
+    bool fromFixedCards = true;
+    for (int passesDone = 0;;) {
+        bool retry = false;
+        const std::optional<ChestReward> fixed = fromFixedCards ? fixedReward(card, situation) : std::nullopt;
+        if (fixed) {
             reward = *fixed;
+        } else if (fromFixedCards && card == ChestType::Wooden) {
+            // Wooden cards have no fixed reward, and wait for the passes of fixed cards to end.
+            retry = true;
         } else {
             reward = weightedReward(card, odds).value_or(reward);
-            if (card == ChestType::Golden && situation.itemAllowed && pass < PICKY_PASSES)
+            if (card == ChestType::Golden && situation.itemAllowed && passesDone <= LAST_PICKY_PASS)
                 reward = GameUtils::random() >= 0.5f ? ChestReward::Hand : ChestReward::Hat;
         }
-        if (accept(reward, pass + 1, situation))
+        retry = isRefused(reward, card, situation) || retry;
+
+        ++passesDone;
+        if (retry && passesDone > LAST_PASS) {
+            reward = ChestReward::Exp;
+            retry = false;
+        }
+        if (isCollectableReward(reward) && situation.collectablesCompleted) {
+            // Past the last pass this gives up too, or a card that offers only seasonal items would draw for ever.
+            if (passesDone > LAST_PASS)
+                return ChestReward::Exp;
+            if (passesDone > LAST_PICKY_PASS) {
+                fromFixedCards = false;
+                continue;
+            }
+            retry = true;
+        }
+        if (!retry && !isTokenHeldBack(reward, passesDone, situation))
             return balanced(reward, situation);
+        fromFixedCards = passesDone <= LAST_FIXED_CARD_PASS;
     }
-    return ChestReward::Exp;
 }
 
 } // namespace RewardDraw

@@ -23,6 +23,8 @@ public:
     /// Slides out and hides.
     void slideLeft();
     [[nodiscard]] bool touchInsidePanel(engine::Vec2 point) const;
+    /// What scrolls: the column and the hint beside its first invite cell.
+    [[nodiscard]] const engine::Node* getScrollingContent() const { return m_content; }
 
 private:
     void buildHint();

@@ -129,6 +129,10 @@ void GameHud::updatePotionsButton(float dt)
     m_potionsButton->update(dt);
     m_potionsButton->setVisible(alpha > 1e-5f && arePotionsOnOffer());
     m_potionsButton->setOpacity(alpha * 255);
+    // In a run the button only opens the panel: what is new there is told in the main menu.
+    Node& badge = *m_potionsButton->getBadge();
+    badge.setOpacity(alpha * 255);
+    badge.setVisible(false);
 }
 
 void GameHud::showPauseMenu()

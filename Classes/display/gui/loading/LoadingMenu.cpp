@@ -56,6 +56,7 @@ void LoadingMenu::addBar()
 
 void LoadingMenu::setProgress(float progress)
 {
+    m_progress = progress;
     const float shown = std::min(progress, 1.f) * (1.f - SHOWN_AT_START) + SHOWN_AT_START;
     m_clipShape->clear();
     m_clipShape->drawSolidRect({0, 0}, {shown * m_barSize.width, 4.f * m_barSize.height});

@@ -13,6 +13,7 @@ public:
 
     /// From 0, at which a tenth of the bar shows, to 1.
     void setProgress(float progress);
+    [[nodiscard]] float getProgress() const { return m_progress; }
 
     void show() override;
     /// Does nothing: only the loader changes this screen.
@@ -26,4 +27,5 @@ private:
 
     engine::DrawNode* m_clipShape = nullptr;
     engine::Size m_barSize;
+    float m_progress = 0.f;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/text/TextField.h"
 #include "social/SocialManager.h"
+#include "social/web/LoginName.h"
 #include "utils/ZOrder.h"
 
 using namespace engine;
@@ -14,8 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t MIN_NAME_LENGTH = 3;
-/// Among them are the separators of the web service's records.
-constexpr std::string_view FORBIDDEN_CHARACTERS = " *#|+,.<>!?-/";
 
 } // namespace
 
@@ -52,7 +51,7 @@ void LoginMenu::startTyping()
 bool LoginMenu::acceptsText(std::string_view text) const
 {
     engine::log("%s %d", std::string(text).c_str(), static_cast<int>(text.size()));
-    return !m_submitted && text.find_first_of(FORBIDDEN_CHARACTERS) == std::string_view::npos;
+    return !m_submitted && LoginName::isClean(text);
 }
 
 bool LoginMenu::checkLogin() const

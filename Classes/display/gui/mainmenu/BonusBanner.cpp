@@ -63,6 +63,7 @@ void BonusBanner::refresh(float dt, bool buttonsShown)
         if (!isOut()) {
             m_shownBonus = bonus;
             m_percent->setText("+" + std::to_string(bonus) + "%");
+            // A bonus that has fallen to 0 takes the banner away rather than showing "+0%".
             setVisible(buttonsShown && bonus > 0);
             if (isVisible())
                 m_animation->gotoAndPlay(0);

@@ -15,10 +15,13 @@
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/popups/FacebookLoginMenu.h"
 #include "display/gui/popups/RateQuestionMenu.h"
+#include "display/gui/popups/UnreadableSaveMenu.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/tips/TipsManager.h"
+#include "engine/core/Log.h"
 #include "engine/input/Menu.h"
+#include "engine/text/Label.h"
 #include "social/SocialManager.h"
 #include "upgrade/PrizeManager.h"
 #include "upgrade/SaveManager.h"
@@ -55,6 +58,8 @@ MainMenu::MainMenu() : GameScene("MainMenu", 0, ZOrder::MAIN_ANIMATION)
 
 MainMenu::~MainMenu()
 {
+    // Only the end of the app takes the menu away, and without a report: that end is no fault.
+    check(MenuManager::isLettingScreensGo());
     if (instance == this)
         instance = nullptr;
 }
@@ -81,7 +86,9 @@ void MainMenu::show()
 
     PotionsMenu::instance->onMenuShown();
     showCollectedSeasonItems();
-    remindOfLogin();
+    // A save that cannot be read matters more than a login.
+    if (!MenuManager::instance->unreadableSaveMenu->showIfDue())
+        remindOfLogin();
     reportVisit("Open Main Menu", "Open");
     if (m_launches >= VIDEO_PREFETCH_LAUNCHES && LevelScene::launchesDuringCurrentSession > 1)
         SocialManager::instance->fetchVideo();
@@ -135,7 +142,7 @@ void MainMenu::update(float dt)
         MenuManager::instance->hide(this);
 
     AchievementMenu::instance->updateAchievements(dt);
-    m_title->update();
+    m_title->update(dt, isPromptUnderPotions());
     m_buttons->update(dt);
     m_counters->update(dt, m_buttonsShown && !m_playStarted);
     if (!m_playStarted)
@@ -143,6 +150,14 @@ void MainMenu::update(float dt)
     if (getIsActive() && m_buttonsShown && dt > 0.00001f)
         updateOffers();
     setVisible(Shop::instance->getIsNotActive());
+}
+
+/// On the design screen the prompt stays under the potions panel's dimmer, and some of its hints cover it; on another
+/// shape the prompt yields to them.
+bool MainMenu::isPromptUnderPotions() const
+{
+    return !GameUtils::isDesignShape() &&
+           PotionsMenu::instance->panelCovers(m_title->getPrompt()->getWorldCascadeBoundingBox());
 }
 
 void MainMenu::updateIdleButtons(float dt)
@@ -277,6 +292,11 @@ Node* MainMenu::getAchievementsButton() const
     return m_buttons->getAchievements();
 }
 
+const Node* MainMenu::getPrompt() const
+{
+    return m_title->getPrompt();
+}
+
 bool MainMenu::hasSideButtonNews() const
 {
     return m_buttons->hasSideButtonNews();
@@ -287,6 +307,7 @@ void MainMenu::blinkAchievementButton()
     m_buttons->blinkAchievements();
 }
 
+// The buttons stay "shown" behind the screens that the menu opens, so the hints also ask for the menu itself.
 bool MainMenu::needShopTip() const
 {
     return getIsActive() && m_buttonsShown && getSideButton(NewButtonType::Shop)->hasSomething();

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] MainMenuNewButton* getSideButton(NewButtonType type) const;
     [[nodiscard]] engine::Node* getFriendsButton() const;
     [[nodiscard]] engine::Node* getAchievementsButton() const;
+    /// The line that says what a tap will do.
+    [[nodiscard]] const engine::Node* getPrompt() const;
     /// Whether any side button that may be shown has something new.
     [[nodiscard]] bool hasSideButtonNews() const;
     void blinkAchievementButton();
@@ -91,6 +93,7 @@ private:
     [[nodiscard]] static bool isAskingForRating();
     [[nodiscard]] static bool isInSettings();
     void updateIdleButtons(float dt);
+    [[nodiscard]] bool isPromptUnderPotions() const;
     void updateOffers();
     void showFreeSpinButton();
     void showViolenceTip();

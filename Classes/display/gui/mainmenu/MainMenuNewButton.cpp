@@ -58,7 +58,7 @@ int spinsOnOffer()
 {
     const UpgradeManager& wallet = *UpgradeManager::instance;
     if (wallet.getTokens() > 0)
-        return wallet.getTokens() + 1;
+        return GameUtils::wholePart(wallet.getTokens() + 1.0);
     return wallet.getCrystalls() >= wallet.getTokenPrice() ? 1 : 0;
 }
 
@@ -138,6 +138,11 @@ void MainMenuNewButton::addNewMark()
                 {.scale = small ? 0.85f : 1.25f, .position = small ? Vec2{-10, -13} : Vec2{-8, -45}, .z = 100'000}));
     mark->addChild(widgets::sprite("new tag.png"));
     mark->addChild(widgets::label("New!", {.font = 0, .outlined = true, .outline = {0, 0, 0, 100}, .kerning = 2}));
+}
+
+Node* MainMenuNewButton::getBadge() const
+{
+    return m_badge;
 }
 
 int MainMenuNewButton::getAmount() const

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] engine::Node* getGlow() const { return m_glow.get(); }
     [[nodiscard]] engine::MenuItem* getItem() const { return m_item; }
     [[nodiscard]] AnimatedNode* getAnimation() const { return m_animation; }
+    [[nodiscard]] engine::Node* getBadge() const;
 
 private:
     void addItem();

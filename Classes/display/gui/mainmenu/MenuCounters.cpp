@@ -34,6 +34,15 @@ AlignedIconText* createCoinCounter()
     return widgets::place(counter, {.position = widgets::onScreen(0.5f, 1) - Vec2{0, 40}, .z = 290});
 }
 
+/// Under the middle of the screen. The prize at its right end hangs 6 units below the edge of the design screen; on
+/// another shape the bar stands that much higher, so that the whole prize is in view.
+Vec2 levelBarPosition()
+{
+    constexpr Vec2 FROM_BOTTOM_CENTRE{-40, -45};
+    constexpr float PRIZE_OVERHANG = 6;
+    return widgets::onScreen(0.5f, 0) + FROM_BOTTOM_CENTRE + Vec2{0, GameUtils::isDesignShape() ? 0 : PRIZE_OVERHANG};
+}
+
 Node* createViolenceTip()
 {
     Node* tip = widgets::group({.position = widgets::onScreen(0.5f, 0.25f), .z = 1'000'000'000});
@@ -53,8 +62,8 @@ Node* createViolenceTip()
 MenuCounters::MenuCounters(Node& menu)
     : m_crystals(menu.addChild(createCrystalCounter())),
       m_coins(menu.addChild(createCoinCounter())),
-      m_levelBar(menu.addChild(widgets::place(
-          ChestBar::create(false), {.position = widgets::onScreen(0.5f, 0) - Vec2{40, 45}, .z = 100'000'000}))),
+      m_levelBar(
+          menu.addChild(widgets::place(ChestBar::create(false), {.position = levelBarPosition(), .z = 100'000'000}))),
       m_tip(menu.addChild(createViolenceTip()))
 {}
 

@@ -76,7 +76,8 @@ void MenuSchedule::setNextRatingRequestTime()
     m_rating.startNext();
     const std::vector<int>& runs = GameConfig::getInstance()->etc().ratingRequestGameplays;
     const int runsToWait = runs[std::min<std::size_t>(m_rating.index, runs.size() - 1)];
-    m_ratingLaunches = SaveManager::instance->getInt("launches") + runsToWait;
+    m_ratingLaunches =
+        GameUtils::wholePart(static_cast<double>(SaveManager::instance->getInt("launches")) + runsToWait);
     save();
 }
 

@@ -1,6 +1,7 @@
 #include "display/gui/mainmenu/MenuTitle.h"
 
 #include "display/animation/AnimatedNode.h"
+#include "display/gui/Fading.h"
 #include "display/gui/Widgets.h"
 #include "display/gui/mainmenu/MenuScenery.h"
 #include "tween/Animate.h"
@@ -81,8 +82,10 @@ void MenuTitle::showLogo()
     animate(m_lifetime, 350, Ease::QuadOut).to(m_logoAlpha, 1.f);
 }
 
-void MenuTitle::update()
+void MenuTitle::update(float dt, bool promptCovered)
 {
+    constexpr float UNCOVER_PER_SECOND = 5;
+    m_promptUncovered = faded(m_promptUncovered, !promptCovered, UNCOVER_PER_SECOND * dt);
     m_logo->setOpacity(m_logoAlpha * 255);
-    m_prompt->setOpacity(m_promptAlpha * 255);
+    m_prompt->setOpacity(m_promptAlpha * m_promptUncovered * 255);
 }

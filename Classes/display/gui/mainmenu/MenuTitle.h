@@ -22,12 +22,16 @@ public:
     void hideLogo();
     /// Only a logo that has gone altogether comes back.
     void showLogo();
-    void update();
+    /// A prompt that something covers fades out until it is clear again.
+    void update(float dt, bool promptCovered);
+
+    [[nodiscard]] const engine::Label* getPrompt() const { return m_prompt; }
 
 private:
     engine::Node* m_logo;
     engine::Label* m_prompt;
     float m_logoAlpha = 1.f;
     float m_promptAlpha = 0.f;
+    float m_promptUncovered = 1.f;
     engine::Lifetime m_lifetime;
 };

@@ -21,6 +21,7 @@ constexpr BaseNotificationProvider::Kind bannerKind(float weight = 0.5f)
 /// Taller screens take many more strips.
 int stripPoolSize()
 {
+    // Below 663 units of height the formula gives none, and the overlay would come up empty for every achievement.
     return std::max(static_cast<int>(std::lround(std::pow(GameUtils::screenFactor + 0.15f, 4.f))), 1);
 }
 

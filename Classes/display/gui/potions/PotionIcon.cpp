@@ -103,8 +103,7 @@ void PotionIcon::update(float dt)
         hideHint(0);
 
     m_buyButton->setVisible(soldOut);
-    // The bubble takes the hint's place.
-    showWithAlpha(*m_hintLabel, m_hint.alpha * (1 - m_info.alpha));
+    showWithAlpha(*m_hintLabel, m_hint.alpha);
     m_hintLabel->setScale(m_hint.scale * HINT_SCALE, HINT_SCALE);
     m_hintLabel->setPositionX(m_hint.x + (soldOut ? HINT_SHIFT : -PANEL_BORDER));
     showWithAlpha(*m_bubble, m_info.alpha);
@@ -131,7 +130,7 @@ void PotionIcon::addAmount(int amount)
         m_new = true;
     else
         m_active = m_usedThisGame = false;
-    m_amount += amount;
+    m_amount = GameUtils::wholePart(static_cast<double>(m_amount) + amount);
     if (amount > 0)
         SaveManager::instance->saveInt("hasNewPotionsSaveKey", 1);
     PotionsMenu::instance->save();

@@ -118,9 +118,7 @@ void PotionsMenu::update(float dt)
     const float realStep = dt * GameUtils::slowMoFactor;
     m_panel->setPositionX(m_panelX);
     m_dimmer->setOpacity(m_dimmerAlpha * 0.8f * 255);
-    // Both leave with the panel: the dimmer outstays it during a run's countdown.
-    m_closeButton->setVisible(!m_closing);
-    m_continueLabel->setOpacity(m_closing ? 0 : m_dimmerAlpha * 255);
+    m_continueLabel->setOpacity(m_dimmerAlpha * 255);
     for (PotionIcon* icon : m_icons)
         icon->update(realStep);
 
@@ -199,6 +197,11 @@ bool PotionsMenu::touchInsidePanel(Vec2 point) const
     return m_open && m_panel->getWorldCascadeBoundingBox().contains(point);
 }
 
+bool PotionsMenu::panelCovers(const Rect& box) const
+{
+    return m_open && !m_panel->getWorldCascadeBoundingBox().intersected(box).isEmpty();
+}
+
 bool PotionsMenu::potionIsActive(PotionType type) const
 {
     return getIcon(type)->isActive();
@@ -206,18 +209,18 @@ bool PotionsMenu::potionIsActive(PotionType type) const
 
 int PotionsMenu::getTotalPotionsAmount() const
 {
-    int total = 0;
+    double total = 0;
     for (const PotionIcon* icon : m_icons)
         total += icon->getAmount();
-    return total;
+    return GameUtils::wholePart(total);
 }
 
 int PotionsMenu::getNewPotionsAmount() const
 {
-    int total = 0;
+    double total = 0;
     for (const PotionIcon* icon : m_icons)
         total += icon->getUnusedAmount();
-    return total;
+    return GameUtils::wholePart(total);
 }
 
 bool PotionsMenu::isInMainMenu()

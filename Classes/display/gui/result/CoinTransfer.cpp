@@ -27,7 +27,11 @@ bool hasChestLeft()
 } // namespace
 
 CoinTransfer::CoinTransfer(engine::Node& screen, CollectedPanel& source, ChestBar& bar, int unpaidScore)
-    : m_screen(screen), m_source(source), m_bar(bar), m_coinsLeft(unpaidScore)
+    : m_screen(screen),
+      m_source(source),
+      m_bar(bar),
+      m_coinsLeft(unpaidScore),
+      m_revivesBefore(LevelScene::instance->reviveCount)
 {
     UpgradeManager& wallet = *UpgradeManager::instance;
     const int excess = wallet.getExp() - wallet.getTargetExp();
@@ -35,18 +39,34 @@ CoinTransfer::CoinTransfer(engine::Node& screen, CollectedPanel& source, ChestBa
         wallet.addExp(-excess, false);
         addWonCoins(excess);
     }
+    saveInFlight();
+    SaveManager::instance->flush();
     m_bar.updateCoinText();
 }
 
 CoinTransfer::~CoinTransfer()
 {
-    // The coins that were the player's already count as having landed first.
-    const int scorePaid = m_landed - m_held;
-    if (scorePaid < 0)
-        UpgradeManager::instance->addExp(-scorePaid, false);
-    else if (LevelScene::instance)
-        LevelScene::instance->paidScore += scorePaid;
+    UpgradeManager& wallet = *UpgradeManager::instance;
+    const bool revived = LevelScene::instance && LevelScene::instance->reviveCount > m_revivesBefore;
+    if (revived) {
+        // The coins that were the player's already count as having landed first; the rest of the score waits for
+        // the run's end.
+        const int scorePaid = m_landed - m_held;
+        if (scorePaid < 0)
+            wallet.addExp(-scorePaid, false);
+        else
+            LevelScene::instance->paidScore += scorePaid;
+    } else {
+        // The game closes under the screen: nothing that was on its way is lost.
+        wallet.addExp(m_coinsLeft + m_flying, false);
+    }
+    wallet.setExpInFlight(0);
     SaveManager::instance->flush();
+}
+
+void CoinTransfer::saveInFlight() const
+{
+    UpgradeManager::instance->setExpInFlight(m_coinsLeft + m_flying);
 }
 
 void CoinTransfer::update(float dt)
@@ -97,6 +117,7 @@ void CoinTransfer::addWonCoins(int amount)
 {
     m_coinsLeft += amount;
     m_held += amount;
+    saveInFlight();
 }
 
 void CoinTransfer::onCoinLanded(int amount)
@@ -104,6 +125,8 @@ void CoinTransfer::onCoinLanded(int amount)
     m_flying -= amount;
     m_landed += amount;
     m_bar.addCoin(amount);
+    // The wallet takes the coin next, in the same frame, so no flush comes in between.
+    saveInFlight();
 }
 
 void CoinTransfer::tryOpenChest()
@@ -115,6 +138,8 @@ void CoinTransfer::tryOpenChest()
     if (!full || chest->getIsActive())
         return;
 
+    // Until the chest has paid all its cards, a crash finds it unopened and its coins in the wallet.
+    UpgradeManager::instance->holdSettlement();
     UpgradeManager::instance->addLevel();
     m_bar.addCoin(-target);
     MenuManager::instance->show(chest);

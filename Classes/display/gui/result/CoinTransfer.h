@@ -15,7 +15,8 @@ class MovingCoin;
 /// carries more than the bar has room for; when it is full a chest opens, and the next flight waits for that to close.
 ///
 /// No coin is lost or paid twice, however the screen ends: what already belonged to the player goes back to the
-/// wallet, and what has been paid of the score is left out after a revive.
+/// wallet, and what has been paid of the score is left out after a revive. Nor when the game is killed: the coins in
+/// flight are saved with the wallet's all along, and a chest is saved as paid for only together with its prizes.
 class CoinTransfer {
 public:
     /// Takes out of the wallet what it holds beyond the next chest, to fly again. `screen` draws the coins.
@@ -40,6 +41,8 @@ private:
     [[nodiscard]] bool hasMovingCoin() const;
     [[nodiscard]] int roomInBar() const;
     void endCoinMovement();
+    /// Tells the wallet what is in flight, so that it is saved.
+    void saveInFlight() const;
 
     engine::Node& m_screen;
     CollectedPanel& m_source;
@@ -49,5 +52,6 @@ private:
     int m_coinsLeft;  ///< Not yet sent off.
     int m_flying = 0; ///< Sent off and not yet landed.
     int m_landed = 0;
-    int m_held = 0; ///< Of all those, what is not score: the wallet's excess and the chests' prizes.
+    int m_held = 0;      ///< Of all those, what is not score: the wallet's excess and the chests' prizes.
+    int m_revivesBefore; ///< The run's revives when the screen was made: one more means that the run goes on.
 };

@@ -4,6 +4,7 @@
 #include "display/gui/Widgets.h"
 #include "display/gui/result/ResultLeaderboardIcon.h"
 #include "display/gui/result/ResultMenu.h"
+#include "display/gui/result/ResultRules.h"
 #include "display/gui/scores/ScoresMenu.h"
 #include "engine/core/Log.h"
 #include "social/SocialManager.h"
@@ -12,7 +13,6 @@
 #include "utils/GameUtils.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -23,7 +23,8 @@ ResultLeaderboard::ResultLeaderboard(const std::vector<ScoreData>& before, const
     if (const auto player = std::ranges::find_if(after, &ScoreData::isPlayer); player != after.end())
         m_playerPosition = player->position;
 
-    addChild(widgets::sprite("result score.png", {.scale = {0.965f, 0.65f}, .rotation = 90, .position = {-15, 0}}));
+    const Node* back =
+        addChild(widgets::sprite("result score.png", {.scale = {0.965f, 0.65f}, .rotation = 90, .position = {-15, 0}}));
     addChild(widgets::menu({widgets::invisibleButton({}, {.scale = {5, 10}})}, {17, 0}, 50));
     m_helpMenu = addChild(
         widgets::menu({widgets::button("banner score pause0002.png", loadHelp, {.scale = 0.8f})}, {43, 204}, 50));
@@ -34,10 +35,14 @@ ResultLeaderboard::ResultLeaderboard(const std::vector<ScoreData>& before, const
         addChild(row->getBackground());
     }
 
-    setScale(0.92f);
-    setPositionY(0.75f * GameUtils::screenHeight / std::pow(GameUtils::screenFactor, 0.15f) - 15);
+    // Turned upright, the back's width is the board's height.
+    const float halfHeight = back->getContentSize().width * back->getScaleX() / 2;
+    const PanelPlace place =
+        ResultRules::leaderboardPlace({GameUtils::screenWidth, GameUtils::screenHeight}, halfHeight);
+    setScale(place.scale);
+    setPositionY(place.position.y);
     m_x = -280.f;
-    animate(this, 650, Ease::ElasticOut).to(m_x, 95.f).after(150);
+    animate(this, 650, Ease::ElasticOut).to(m_x, place.position.x).after(150);
     ResultLeaderboard::update(0.f);
 }
 

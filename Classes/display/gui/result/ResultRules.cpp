@@ -26,6 +26,17 @@ constexpr float CROP_SHARE_OF_WIDTH = 0.77f;
 constexpr float CROP_BELOW_ANCHOR = 0.58f;
 constexpr float CROP_ABOVE_ANCHOR = 0.46f;
 
+constexpr float DESIGN_HEIGHT = 960.f;
+constexpr float PHOTO_REST_HEIGHT = 0.67f;
+constexpr Vec2 PHOTO_CORNER{0.69f, 0.77f};
+constexpr float PHOTO_CORNER_SCALE = 0.85f;
+constexpr float BOARD_X = 95.f;
+constexpr float BOARD_HEIGHT = 0.75f;
+constexpr float BOARD_DROP = 15.f;
+constexpr float BOARD_SCALE = 0.92f;
+/// How much lower than in proportion the corner panels stand on a tall screen.
+constexpr float TALL_SCREEN_LOWERING = 0.15f;
+
 constexpr int COINS_PER_FLIGHT = 30;
 constexpr float FIRST_COIN_DELAY = 0.2f;
 
@@ -45,6 +56,16 @@ Span pushedInside(Span span, float limit)
     if (span.to >= limit)
         span = span.shifted(limit - span.to - 1);
     return {std::max(span.from, 0.f), std::min(span.to, limit)};
+}
+
+float shortness(Size screen)
+{
+    return std::min(screen.height / DESIGN_HEIGHT, 1.f);
+}
+
+float loweringOnTallScreens(Size screen)
+{
+    return std::pow(std::max(screen.height / DESIGN_HEIGHT, 1.f), TALL_SCREEN_LOWERING);
 }
 
 PhotoCrop cropOf(Size screen, Span wantedX, Span wantedY)
@@ -87,6 +108,30 @@ PhotoCrop ResultRules::cropAtHeight(Size screen, float anchorY)
     return cropOf(
         screen, x,
         {std::round(anchorY - CROP_BELOW_ANCHOR * x.length()), std::round(anchorY + CROP_ABOVE_ANCHOR * x.length())});
+}
+
+PanelPlace ResultRules::photoAtRest(Size screen)
+{
+    return {{screen.width / 2, PHOTO_REST_HEIGHT * screen.height}, shortness(screen)};
+}
+
+PanelPlace ResultRules::photoInCorner(Size screen)
+{
+    return {{PHOTO_CORNER.x * screen.width, PHOTO_CORNER.y * screen.height / loweringOnTallScreens(screen)},
+            PHOTO_CORNER_SCALE * shortness(screen)};
+}
+
+PanelPlace ResultRules::leaderboardPlace(Size screen, float halfHeight)
+{
+    const float scale = BOARD_SCALE * shortness(screen);
+    const float height = BOARD_HEIGHT * screen.height / loweringOnTallScreens(screen) - BOARD_DROP;
+    const float topMargin = DESIGN_HEIGHT - (BOARD_HEIGHT * DESIGN_HEIGHT - BOARD_DROP) - BOARD_SCALE * halfHeight;
+    return {{BOARD_X, std::min(height, screen.height - topMargin - scale * halfHeight)}, scale};
+}
+
+float ResultRules::photoRise(Size screen)
+{
+    return PHOTO_REST_HEIGHT * (screen.height - DESIGN_HEIGHT);
 }
 
 std::vector<FlyingCoinPlan> ResultRules::planFlight(int amount)

@@ -22,6 +22,12 @@ struct PhotoCrop {
     engine::Vec2 offset; ///< From where the rectangle is to where it would be on a screen without edges.
 };
 
+/// Where a panel of the result screen stands on the screen, and how large.
+struct PanelPlace {
+    engine::Vec2 position;
+    float scale = 1.f;
+};
+
 /// One of the coins of a flight into the level bar.
 struct FlyingCoinPlan {
     int value = 0;
@@ -40,6 +46,21 @@ namespace ResultRules {
 [[nodiscard]] PhotoCrop cropAround(engine::Size screen, engine::Vec2 centre);
 /// In the middle of the screen's width, reaching a little further below `anchorY` than above it.
 [[nodiscard]] PhotoCrop cropAtHeight(engine::Size screen, float anchorY);
+
+// The screen is always as wide as a 640 x 960 one and differs only in height. A taller one leaves the panels as large
+// as there, since it has no more room across; a lower one shrinks them with the height, so that it draws the 960 high
+// picture pressed together.
+
+/// Where the photo rests after its drop, over the revive offer.
+[[nodiscard]] PanelPlace photoAtRest(engine::Size screen);
+/// Where the photo ends up once the wait is over, beside the mini leaderboard.
+[[nodiscard]] PanelPlace photoInCorner(engine::Size screen);
+/// Where the mini leaderboard stands once it has slid in from the left, for a board that reaches `halfHeight` above
+/// its middle. On a lower screen it shrinks like the photo but keeps as far below the top as on a 960 high one,
+/// because the HUD's coin counter there keeps its size.
+[[nodiscard]] PanelPlace leaderboardPlace(engine::Size screen, float halfHeight);
+/// How far the photo at rest stands above where it stands on a 960 high screen.
+[[nodiscard]] float photoRise(engine::Size screen);
 
 /// Splits an amount among at most about thirty coins that set off one after another.
 [[nodiscard]] std::vector<FlyingCoinPlan> planFlight(int amount);

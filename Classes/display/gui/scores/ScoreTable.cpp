@@ -18,6 +18,7 @@ constexpr Vec2 FIRST_ROW{28.2f, 162.8f};
 constexpr float ROW_HEIGHT = 47.f;
 constexpr float AVATAR_WIDTH = 44.f;
 constexpr std::size_t MAX_LOGIN_CHARACTERS = 25;
+constexpr const char* NAME_FONT = "arial.ttf";
 
 /// A number from the service may name no character.
 std::string characterPicture(int characterId)
@@ -27,9 +28,14 @@ std::string characterPicture(int characterId)
     return "char_score_" + std::to_string(types[known ? characterId : SheepIds::UsualSheep].pictureNumber) + ".png";
 }
 
+/// Players' names come in a face of their own, which has the letters of more of the names that people choose. They
+/// wear the outline of the digits beside them, so that a row reads as one line.
 Label* loginLabel(const std::string& login)
 {
-    Label* label = Label::create({"arial.ttf", 40}, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
+    FontConfig font = FontManager::getConfig(0, true);
+    font.file = NAME_FONT;
+    Label* label = Label::create(font, utf8::prefix(login, MAX_LOGIN_CHARACTERS), TextAlign::Center);
+    label->setOutlineColor(widgets::PLUM);
     label->setKerning(-3);
     widgets::place(label, {.scale = {0.645975f, 0.783f}, .position = {78, -2}, .z = 3000});
     widgets::limitWidth(*label, 256);
@@ -46,20 +52,16 @@ Label* numberLabel(int number, float scale, Vec2 position, float maxWidth)
 
 } // namespace
 
-void ScoreTable::showRows(std::vector<ScoreData> list)
+void ScoreTable::showRows(const std::vector<ScoreData>& list)
 {
-    if (list.size() > MAX_ROWS) {
-        const auto player = std::find_if(list.begin() + MAX_ROWS, list.end(), std::mem_fn(&ScoreData::isPlayer));
-        if (player != list.end())
-            list[MAX_ROWS - 1] = *player;
-        list.resize(MAX_ROWS);
-    }
-
     clear();
     Node* rows = addChild(widgets::group({.scale = TABLE_SCALE}));
     Vec2 position = FIRST_ROW;
-    for (const ScoreData& entry : list) {
-        rows->addChild(createRow(entry))->setPosition(position);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Node* row = rows->addChild(createRow(list[i]));
+        row->setPosition(position);
+        // Further rows would hang below the paper's roller.
+        row->setVisible(i < ROWS_ON_PAPER);
         position.y -= ROW_HEIGHT;
     }
 }

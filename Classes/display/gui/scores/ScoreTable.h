@@ -11,10 +11,10 @@ class Avatar;
 class ScoreTable : public engine::Node {
 public:
     /// What the paper has room for.
-    static constexpr std::size_t MAX_ROWS = 10;
+    static constexpr std::size_t ROWS_ON_PAPER = 10;
 
-    /// The top of the list; a player who is further down takes the last row.
-    void showRows(std::vector<ScoreData> list);
+    /// Every entry in its place, in the list's order; those beyond the paper's length are not shown.
+    void showRows(const std::vector<ScoreData>& list);
     void showMessage(const char* text);
     /// Puts in the pictures that have arrived.
     void update(float dt) override;

@@ -213,11 +213,16 @@ void ScoresMenu::loadScores()
 
 void ScoresMenu::updateHeadersAndIcons()
 {
-    std::string title = m_tab == Tab::Friends ? "friends scores" : "world scores";
+    std::string title = m_tab == Tab::Friends ? "friends scores"
+                        : m_tab == Tab::World ? "world scores"
+                                              : "local scores";
     std::string time = m_daily ? "Daily" : "Overall";
     if (m_tab == Tab::Local) {
         time += " scores";
-        title = "(" + GameConfig::getInstance()->getCountry(SocialManager::instance->getCountryCode()) + ")";
+        const std::string country = GameConfig::getInstance()->getCountry(SocialManager::instance->getCountryCode());
+        // With no country known the brackets would hold nothing.
+        if (!country.empty())
+            title = "(" + country + ")";
     }
     engine::log("[score header] %d %d %d %s %s", m_tab != Tab::Friends, !m_daily, m_tab != Tab::Local, title.c_str(),
                 time.c_str());
@@ -265,5 +270,5 @@ void ScoresMenu::renderScores(std::vector<ScoreData> list)
     if (list.empty())
         m_table->showMessage(TABS[static_cast<int>(m_tab)].emptyMessage);
     else
-        m_table->showRows(std::move(list));
+        m_table->showRows(list);
 }

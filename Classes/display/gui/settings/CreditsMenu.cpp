@@ -11,15 +11,16 @@ struct CreditLine {
     float y;
 };
 
+// The code, pictures, animations, tunes and effects were made for the game; these lines name what it takes from others.
 constexpr std::array<CreditLine, 5> CREDITS{{
     {"Brackenfold, 2026", 65},
-    {"Programming: the Brackenfold project", 20},
-    {"Art: the Brackenfold project", -25},
-    {"Music and sound: the Brackenfold project", -70},
-    {"With thanks to the makers of the fonts\n"
-     "Yanone Kaffeesatz and Liberation Sans,\n"
-     "the country names of iso-codes\n"
-     "and the Fluid sound font",
+    {"Programming: on SDL2, FreeType and libcurl", 20},
+    {"Type: Yanone Kaffeesatz, Liberation Sans", -25},
+    {"Instruments: the FluidR3 GM sound font", -70},
+    {"Thanks to Yanone, Red Hat, Frank Wen,\n"
+     "iso-codes for the country names, and\n"
+     "the makers of SDL2_image, SDL2_mixer,\n"
+     "utfcpp, cJSON, tinyxml2 and CLI11",
      -155},
 }};
 

@@ -49,8 +49,12 @@ void BaseLine::finishSlots(float rightMargin, float leftSlack)
 {
     std::ranges::sort(m_displayOrder, compareSlots);
     placeSlots();
+    // As the line first stands, at 0, with only the slots on the screen shown.
+    for (BaseLineSlot* slot : m_slots)
+        slot->BaseLineSlot::update(0);
+    const float shownWidth = getCascadeBoundingBox().width;
     m_maxScroll = GameUtils::screenWidth / 2 - rightMargin;
-    m_minScroll = scrollThatCentres(m_displayOrder.back()) - leftSlack;
+    m_minScroll = -shownWidth - GameUtils::screenWidth / 2 - leftSlack;
 }
 
 void BaseLine::update(float dt)

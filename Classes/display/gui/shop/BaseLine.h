@@ -64,7 +64,7 @@ protected:
         return slots;
     }
     /// Lays the slots out and sets how far the line can be dragged: its start to `rightMargin` left of the middle of
-    /// the screen, and its end to `leftSlack` beyond the point where the last slot is in the middle.
+    /// the screen, and its end to the width of the slots first in view, half a screen and `leftSlack` further left.
     void finishSlots(float rightMargin, float leftSlack);
 
 private:

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr float HIDE_MS = 200;
+
 constexpr widgets::LabelStyle PLAIN_LABEL{
     .outlined = true, .color = {102, 156, 252}, .outline = engine::Color::WHITE, .scale = 0.8f, .rotation = -9};
 constexpr widgets::LabelStyle SUPER_LABEL{
@@ -51,10 +53,6 @@ void ComboText::show(std::string_view text)
 
 void ComboText::hide()
 {
-    if (std::exchange(m_hiding, true))
-        return;
-    if (Shop::instance->getIsActive())
-        animate(this, 200, Ease::CubicInOut).to(m_alpha, 0).inRealTime();
-    else
-        m_alpha = 0;
+    if (!std::exchange(m_hiding, true))
+        animate(this, HIDE_MS, Ease::CubicInOut).to(m_alpha, 0).inRealTime();
 }

@@ -24,6 +24,6 @@ public:
 private:
     AnimatedNode* m_animation;
     engine::Label* m_label = nullptr;
-    float m_alpha = 0;
-    bool m_hiding = true;
+    float m_alpha = 1; ///< Made rewound, where the animation shows nothing yet.
+    bool m_hiding = false;
 };

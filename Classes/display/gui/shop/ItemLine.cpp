@@ -16,11 +16,19 @@ ItemLine* ItemLine::create(LineKind kind)
     return make<ItemLine>(kind);
 }
 
+namespace {
+
+constexpr float MARGIN = 55;
+/// The slots in view at first span only a few of the line's many.
+constexpr float FURTHER_REACH = 2500;
+
+} // namespace
+
 ItemLine::ItemLine(LineKind kind) : BaseLine(kind, 125)
 {
     for (int type = ItemRules::NO_ITEM; type <= std::ssize(ItemPicture::clips(kind)); ++type)
         addSlot(ItemLineSlot::create(this, kind, type));
-    finishSlots(55, 130);
+    finishSlots(MARGIN, MARGIN + FURTHER_REACH);
     m_captions = addChild(make<ItemLineCaptions>(*this), 100000);
 }
 

@@ -23,16 +23,18 @@ ItemLineCaptions::ItemLineCaptions(const ItemLine& line) : m_line(line)
     m_special = createPlate();
     m_special.label->setText("Complete achievement\nto unlock");
 
+    // Over the outer half of the chosen cell, toward the shelf's edge.
+    constexpr float OFF_LINE = 33;
     const bool above = line.getKind() == LineKind::Hat;
-    m_selectionCaption = addChild(widgets::label("Buy or play spin\nwheel to unlock!",
-                                                 {.font = 0,
-                                                  .outlined = true,
-                                                  .color = CAPTION_COLOR,
-                                                  .outline = widgets::PLUM,
-                                                  .lineHeight = 35,
-                                                  .anchor = Vec2{0.5f, above ? 0.f : 1.f},
-                                                  .scale = 0.9f,
-                                                  .position = {GameUtils::screenWidth / 2, above ? 33.f : -33.f}}));
+    m_selectionCaption =
+        addChild(widgets::label("Buy or play spin\nwheel to unlock!",
+                                {.font = 0,
+                                 .outlined = true,
+                                 .color = CAPTION_COLOR,
+                                 .outline = widgets::PLUM,
+                                 .lineHeight = 35,
+                                 .scale = 0.9f,
+                                 .position = {GameUtils::screenWidth / 2, above ? OFF_LINE : -OFF_LINE}}));
     const Size size = m_selectionCaption->getContentSize();
     m_selectionCaption->addChild(widgets::sprite(
         "shop line lock.png", {.scale = {3.4f, 1.3f}, .position = {size.width / 2, size.height / 2}, .z = -1}));

@@ -14,7 +14,7 @@ SheepLine::SheepLine() : BaseLine(LineKind::Sheep, 193)
 {
     for (const SheepData& type : SheepObject::sheepTypes)
         addSlot(SheepLineSlot::create(this, LineKind::Sheep, type.id));
-    finishSlots(60, 75);
+    finishSlots(60, 130);
 }
 
 void SheepLine::setSlot(int index, bool instant)

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float LOCKED_BRIGHTNESS = -0.75f;
 constexpr float BRIGHTNESS_SPEED = 2.5f;
+/// The chosen character grows with a taller screen, but its neighbours stand a slot's width away on any screen: any
+/// more and it would reach them.
+constexpr float MAX_TALL_SCREEN_GROWTH = 1.1f;
 
 bool isCat(SheepId id)
 {
@@ -78,7 +81,8 @@ int SheepLineSlot::getPrice() const
 float SheepLineSlot::getSlotScale()
 {
     m_remoteness = std::min(std::abs(getOffsetFromCentre()) / line().getSlotWidth(), 1.f);
-    m_tallScreenScale = std::lerp(std::pow(std::max(GameUtils::screenFactor, 1.f), 1.5f), 1.f, m_remoteness);
+    const float growth = std::min(std::pow(std::max(GameUtils::screenFactor, 1.f), 1.5f), MAX_TALL_SCREEN_GROWTH);
+    m_tallScreenScale = std::lerp(growth, 1.f, m_remoteness);
     return (1.1f - 0.4f * m_remoteness) * m_tallScreenScale;
 }
 

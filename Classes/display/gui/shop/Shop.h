@@ -89,6 +89,8 @@ public:
     [[nodiscard]] int getUnlockableItemCount() const;
     /// The selected hat and hand-held item, as far as they can be bought.
     [[nodiscard]] std::vector<ItemLineSlot*> getShownItemsForSale() const;
+    /// The crystals that so many items cost together, held within the range of int.
+    [[nodiscard]] static int priceOfItems(std::size_t count);
 
     /// Starts presenting, one after the other, the items that were unlocked since the last visit.
     void findRecentItemUnlocks();

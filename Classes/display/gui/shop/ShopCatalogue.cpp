@@ -132,6 +132,8 @@ ItemLineSlot* Shop::getRandomLockedItemToWin(bool hat) const
 
     std::vector<ItemLineSlot*> candidates = line.getItems();
     std::erase_if(candidates, [](const ItemLineSlot* item) { return !item->isForSale() || item->isSpecial(); });
+    // The shuffle changes no chance, but a seeded game replays only if it draws as many numbers.
+    GameUtils::shuffle(candidates);
     return candidates.empty() ? nullptr : candidates[GameUtils::drawModulo(std::ssize(candidates))];
 }
 
@@ -161,10 +163,15 @@ std::vector<ItemLineSlot*> Shop::getShownItemsForSale() const
     return items;
 }
 
+int Shop::priceOfItems(std::size_t count)
+{
+    return GameUtils::wholePart(GameConfig::getInstance()->shop().shopItemPrice * static_cast<double>(count));
+}
+
 void Shop::buyItems()
 {
     const std::vector<ItemLineSlot*> items = getShownItemsForSale();
-    const int price = GameConfig::getInstance()->shop().shopItemPrice * static_cast<int>(items.size());
+    const int price = priceOfItems(items.size());
     if (items.empty() || UpgradeManager::instance->getCrystalls() <= price)
         return;
 

@@ -39,7 +39,7 @@ std::string requirementText(SheepId id)
     const std::vector<int>& levels = GameConfig::getInstance()->cardsChests().heroAwardLevels;
     if (id < 1 || id > std::ssize(levels))
         return "Open all previous characters to unlock this one!";
-    return "Reach level " + std::to_string(levels[id - 1] + 2) + " to unlock character!";
+    return "Reach level " + std::to_string(levels[id - 1] + 2LL) + " to unlock character!";
 }
 
 } // namespace
@@ -97,9 +97,9 @@ void ShopControls::setSheepPrice(int coins)
 void ShopControls::update(float dt)
 {
     const bool sheepLocked = m_shop.isShownSheepLocked();
-    const int itemsForSale = static_cast<int>(m_shop.getShownItemsForSale().size());
+    const std::size_t itemsForSale = m_shop.getShownItemsForSale().size();
     m_buyItemsButton->setVisible(!sheepLocked && itemsForSale > 0);
-    m_buyItemsButton->setPrice(GameConfig::getInstance()->shop().shopItemPrice * itemsForSale);
+    m_buyItemsButton->setPrice(Shop::priceOfItems(itemsForSale));
     m_playButton->setVisible(!sheepLocked && itemsForSale == 0);
 
     m_requirementPanel->setVisible(sheepLocked);

@@ -53,9 +53,13 @@ private:
         std::function<bool()> hidesWhen;
         /// While this fails, a shown bubble is out of sight.
         std::function<bool()> allowed = [] { return true; };
+        /// A text that the bubble steps down below wherever it would cover it, except on the design screen.
+        const engine::Node* keptClear = nullptr;
+        float scale = 1;
     };
 
     [[nodiscard]] static Script scriptFor(TipType type);
+    void keepClearOfText();
 
     Script m_script;
     engine::Ref<engine::Node> m_node;

@@ -62,7 +62,10 @@ SpinWheel::SpinWheel() : GameScene("SpinWheel", 0)
 
 SpinWheel::~SpinWheel()
 {
-    instance = nullptr;
+    // Only the end of the app takes the wheel away, and without a report: that end is no fault.
+    check(MenuManager::isLettingScreensGo());
+    if (instance == this)
+        instance = nullptr;
 }
 
 void SpinWheel::createWheel()
@@ -110,6 +113,7 @@ void SpinWheel::createSwipeHint()
 void SpinWheel::show()
 {
     GameScene::show();
+    destroyAllObjects();
     killCoins();
     stopRotation();
     m_wheel->setRotation(-sectorAngle / 2);
@@ -134,7 +138,12 @@ void SpinWheel::show()
 void SpinWheel::hide()
 {
     killCoins();
+    destroyAllObjects();
+    update(0);
     GameScene::hide();
+    // A spin cut short wins no chest, which would have saved it.
+    if (m_rotating && !isChestOpen())
+        UpgradeManager::instance->settle();
     stopRotation();
     reportEvent("Close Spin Wheel", "Spin", "Close spin wheel", Shop::instance->getMenuSession(),
                 {{"menuSession", getMenuSession()}});

@@ -95,7 +95,8 @@ bool SpinWheel::rotate(int direction)
     startMotion(spin, Ease::QuadOut, &SpinWheel::moveToClosestSector);
     m_spinTimeLeft = spin.seconds;
 
-    // Counted first, so that the token's flush saves the count too.
+    // The spin is saved with the chest that it wins: a crash before leaves the token unspent.
+    UpgradeManager::instance->holdSettlement();
     SaveManager::instance->increment(SPIN_COUNT_KEY);
     UpgradeManager::instance->takeToken();
     GameAnalytics::sendResourceEvent(GA_Flow::Sink, GA_Currency::Tokens, 1, GA_ItemType::Spin, "SpinWheel");

@@ -2,6 +2,7 @@
 
 #include "utils/GameUtils.h"
 
+#include <bit>
 #include <cmath>
 
 namespace WheelRules {
@@ -9,8 +10,10 @@ namespace {
 
 constexpr float HALF_TURN = FULL_TURN / 2;
 constexpr int MAX_TRIES = 101;
-constexpr float MIN_TURNS = 3.6f * 1.15f;
-constexpr float EXTRA_TURNS = 1.6f * 1.15f;
+constexpr float MIN_TURNS = 3.6f;
+/// One step below 1.6 in single precision: a seeded game turns the wheel to the same last bit only with it.
+constexpr float EXTRA_TURNS = std::bit_cast<float>(0x3FCCCCCC);
+constexpr float TURNS_SCALE = 1.15f;
 constexpr float MIN_SECONDS = 2.5f;
 
 } // namespace
@@ -52,11 +55,13 @@ std::array<ChestType, SECTOR_COUNT> dealPrizes()
 
 Motion drawSpin(float start, int direction, const std::function<bool(int sector)>& wanted)
 {
+    // The first number is passed over; a seeded game replays only with it.
+    (void)GameUtils::random();
     Motion spin;
     for (int attempt = 0; attempt < MAX_TRIES; ++attempt) {
         const float force = GameUtils::random();
-        const float distance = (MIN_TURNS + force * EXTRA_TURNS) * FULL_TURN;
-        spin = {start, start + distance * static_cast<float>(direction), MIN_SECONDS + force};
+        const float distance = (force * EXTRA_TURNS + MIN_TURNS) * TURNS_SCALE * FULL_TURN;
+        spin = {start, start + distance * static_cast<float>(direction), force + MIN_SECONDS};
         if (wanted(sectorAt(spin.target)))
             break;
     }

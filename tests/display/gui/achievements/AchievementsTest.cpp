@@ -1,6 +1,8 @@
+#include "display/gui/achievements/AchievementGroup.h"
 #include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/notifications/NotificationMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
+#include "engine/scene/Sprite.h"
 #include "support/EconomyFixture.h"
 #include "upgrade/Achievement.h"
 #include "upgrade/SaveManager.h"
@@ -121,6 +123,33 @@ TEST_F(AchievementsTest, NewOnesArePresentedInTurnAndATouchSkipsAhead)
     pressBack();
     runFor(2);
     EXPECT_FALSE(NotificationMenu::instance->getIsActive()) << "what was presented is not announced any more";
+}
+
+TEST_F(AchievementsTest, ACellsGlowLightsUpFullyBeforeItFades)
+{
+    presetSaved("dies", 100);
+    presetSaved("obstacles", 30);
+    bootToMenu();
+    const auto& parts = described("Fall into gap 100 times!").getGroup()->getChildren();
+    const auto isGlow = [](const auto& part) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(part.get());
+        return sprite && sprite->getFrameName() == "coin glow.png";
+    };
+    const engine::Node& glow = **std::ranges::find_if(parts, isGlow);
+    tapFrame("Button achive.png");
+    ASSERT_TRUE(runUntil([&glow] { return glow.isVisible() && glow.getOpacity() < 255; }, 1));
+    step(3);
+    ASSERT_LT(glow.getOpacity(), 200);
+
+    tap({20, 900});
+    int brightest = 0;
+    for (int frame = 0; frame < 60 && glow.isVisible(); ++frame) {
+        brightest = std::max(brightest, glow.getOpacity());
+        step();
+    }
+    EXPECT_EQ(brightest, 255) << "the touch moved the list on to the next cell, which is in view";
+    runFor(0.5f);
+    EXPECT_FALSE(glow.isVisible());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "display/gui/chest/ChestBar.h"
 #include "display/gui/chest/ChestCard.h"
 #include "display/gui/chest/ChestPrizes.h"
+#include "display/gui/chest/WinScreen.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/ItemPicture.h"
@@ -67,6 +68,36 @@ TEST_F(ChestMenuTest, CoinsFromCardsJoinTheRunsCoinsOnce)
     emptyChest();
     leaveResultScreen();
     EXPECT_EQ(wallet().getExp(), 3 + 2 * 20);
+}
+
+TEST_F(ChestMenuTest, AHugeCoinPrizeFliesInAFewHundredCoinsThatCountItInFull)
+{
+    constexpr int PRIZE = 20'000'000;
+    stackTheDeck("wooden", R"({"shieldPotion": 0, "exp": 1, "collectable": 0})");
+    setConfig("CARDS_CHESTS.rewards.exp", std::to_string(PRIZE));
+    boot();
+    fallWithScore(53);
+    skipToButtons();
+    openChest();
+    // A card's prize is drawn as it turns.
+    for (const ChestCard* card : ChestMenu::instance->getCards()) {
+        turnCard(card);
+        if (card->getPrize().reward == Exp)
+            break;
+        collectPrize();
+    }
+    ASSERT_TRUE(showsText("Collect"));
+    const WinScreen* counter = NodeSearch::ofType<WinScreen>(*AppScene::instance).front();
+    const int before = counter->getCoins();
+
+    // The coins belong to the run under the result screen.
+    const auto coinsInFlight = [] { return LevelScene::instance->countObjects(GameObjectType::MovingCoin); };
+    tapText("Collect");
+    step();
+    EXPECT_GT(coinsInFlight(), 100);
+    EXPECT_LE(coinsInFlight(), 500);
+    ASSERT_TRUE(runUntil([&] { return coinsInFlight() == 0; }, 10));
+    EXPECT_EQ(counter->getCoins(), before + PRIZE);
 }
 
 TEST_F(ChestMenuTest, SeasonalItemsGoToTheSeasonThatStillNeedsThem)
@@ -135,6 +166,17 @@ TEST_F(ChestMenuTest, ACharacterIsWonChosenDressedAndPlayed)
     EXPECT_EQ(LevelScene::instance->sheep->data.id, SheepIds::BlackSheep);
     EXPECT_EQ(NodeSearch::withFrame(character, ItemPicture::clips(LineKind::Hat)[3].frameName).size(), 1U);
     EXPECT_EQ(NodeSearch::withFrame(character, ItemPicture::clips(LineKind::Hand)[4].frameName).size(), 1U);
+}
+
+TEST_F(ChestMenuTest, TheLevelBarOffersTheCharacterThatItsLevelUnlocks)
+{
+    presetSaved("levelSaveKey", 2);
+    bootToMenu();
+    EXPECT_TRUE(showsFrame("bar character0002.png"));
+    // As a new configuration's catch-up would: the level has no character left to give.
+    slot(LineKind::Sheep, SheepIds::BlackSheep).unlock();
+    step();
+    EXPECT_TRUE(showsFrame("golden chest icon.png"));
 }
 
 TEST_F(ChestMenuTest, TheLevelBarRisesSmoothlyAndDropsAtOnce)

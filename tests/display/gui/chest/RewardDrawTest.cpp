@@ -1,5 +1,6 @@
 #include "display/gui/chest/RewardDraw.h"
 
+#include "support/DrawCount.h"
 #include "support/GameFixture.h"
 #include "utils/GameConfig.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int DRAWS = 20000;
 constexpr double TOLERANCE = 0.012;
-constexpr Situation VETERAN{.goldenCardsDrawn = 9, .silverCardsDrawn = 9, .itemAllowed = false};
+const Situation VETERAN{.goldenCardsDrawn = 9, .silverCardsDrawn = 9, .itemAllowed = false};
 
 using Shares = std::map<ChestReward, double>;
 
@@ -75,8 +76,9 @@ TEST_F(RewardDrawTest, ANewPlayersFirstCardsAreFixed)
 TEST_F(RewardDrawTest, WhatThePlayerCannotUseIsNotDrawn)
 {
     expectShares(sharesOf(ChestType::Golden, {.goldenCardsDrawn = 9, .hatsWon = 3, .handsWon = 4}), {{Hat, 1}});
-    EXPECT_FALSE(
-        sharesOf(ChestType::Golden, {.goldenCardsDrawn = 9, .handsWon = 4, .hatAvailable = false}).contains(Hat));
+    EXPECT_FALSE(sharesOf(ChestType::Golden,
+                          {.goldenCardsDrawn = 9, .handsWon = 4, .hasItemLeft = [](bool hat) { return !hat; }})
+                     .contains(Hat));
     expectShares(sharesOf(ChestType::Wooden, {.expBlocked = true, .collectablesCompleted = true}), {{ShieldPotion, 1}});
     EXPECT_FALSE(sharesOf(ChestType::Silver, {.silverCardsDrawn = 1, .exp2Blocked = true}).contains(Exp2));
 }
@@ -84,8 +86,45 @@ TEST_F(RewardDrawTest, WhatThePlayerCannotUseIsNotDrawn)
 TEST_F(RewardDrawTest, ADrawThatFindsNothingToGiveEndsWithCoins)
 {
     expectShares(sharesOf(ChestType::Wooden, {.collectablesCompleted = true}, {0, 0, 1}), {{Exp, 1}});
-    expectShares(sharesOf(ChestType::Silver, VETERAN, {0, 0, 0, 0, 0}), {{Exp, 1}});
     expectShares(sharesOf(ChestType::Golden, VETERAN, {0, 0.5f, 0.5f, 0, 0}), {{Exp, 1}});
+}
+
+TEST_F(RewardDrawTest, ADrawBetweenTheOddsLeavesTheCardItsFirstReward)
+{
+    EXPECT_EQ(RewardDraw::prizeAt(std::array{0.3f, 0.35f, 0.35f}, 0.3f), 0u) << "a bound belongs to the first prize";
+    EXPECT_EQ(RewardDraw::prizeAt(std::array{0.25f, 0.25f, 0.f}, 0.5f), 1u);
+    EXPECT_EQ(RewardDraw::prizeAt(std::array{0.25f, 0.25f, 0.f}, 0.75f), std::nullopt);
+    // A prize with no chance is not given even where its empty stretch lies.
+    EXPECT_EQ(RewardDraw::prizeAt(std::array{0.f, 0.5f, 0.5f}, 0.f), 1u);
+
+    expectShares(sharesOf(ChestType::Silver, VETERAN, {0, 0, 0, 0.5f, 0}), {{Exp2, 0.5}, {ShieldPotion, 0.5}});
+    expectShares(sharesOf(ChestType::Wooden, VETERAN, {0, 0.25f, 0}), {{Exp, 0.25}, {ShieldPotion, 0.75}});
+}
+
+TEST_F(RewardDrawTest, AWoodenCardDrawsOnlyOnceTheFixedCardsHadTheirPasses)
+{
+    // Coins that cannot be given are drawn again and again, until the draw gives up after a hundred passes.
+    const auto drawsFor = [](ChestType card, std::vector<float> odds, Situation situation) {
+        return uniformDrawsTakenBy([&] { EXPECT_EQ(RewardDraw::drawReward(card, odds, situation), Exp); });
+    };
+    EXPECT_EQ(drawsFor(ChestType::Wooden, {0, 1, 0}, {.expBlocked = true}), 95);
+    EXPECT_EQ(drawsFor(ChestType::Silver, {0, 0, 0, 1, 0}, {.silverCardsDrawn = 1, .exp2Blocked = true}), 101);
+}
+
+TEST_F(RewardDrawTest, TheShopIsAskedForItemsWhereTheDrawNeedsToKnow)
+{
+    const std::vector<float> goldenOdds = GameConfig::getInstance()->cardsChests().prizeProbabilities[2];
+    for (int i = 0; i < 200; ++i) {
+        std::vector<bool> asked;
+        Situation situation{.goldenCardsDrawn = 9, .hatsWon = 1, .hasItemLeft = [&](bool hat) {
+                                asked.push_back(hat);
+                                return true;
+                            }};
+        // A hat is asked for, then turned into the hand-held item that evens the count, which is asked for too.
+        ASSERT_EQ(RewardDraw::drawReward(ChestType::Golden, goldenOdds, situation), Hand);
+        ASSERT_THAT(asked, testing::AnyOf(testing::ElementsAre(false), testing::ElementsAre(true, false)));
+        EXPECT_FALSE(situation.itemAllowed);
+    }
 }
 
 } // namespace

@@ -62,6 +62,8 @@ TEST_F(PotionsTest, APotionThatTheRunHasUsedStaysOnAndIsSpentAtItsEnd)
     EXPECT_FALSE(icon(Score).isActive()) << "it has not taken effect yet";
 
     tap({100, 300});
+    runFor(0.1f);
+    EXPECT_TRUE(showsText("Tap to continue") && showsFrame("Button menue.png")) << "they go with the dimmer";
     EXPECT_TRUE(runUntil([this] { return showsText("3"); }, 1)) << "the countdown";
     ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }));
     skipToButtons();
@@ -69,6 +71,17 @@ TEST_F(PotionsTest, APotionThatTheRunHasUsedStaysOnAndIsSpentAtItsEnd)
     tapFrame("Button menue.png");
     waitForReload();
     EXPECT_EQ(SaveManager::instance->getString("potions"), "1*0|1*0|0*0|");
+}
+
+TEST_F(PotionsTest, AHintStaysWhileItsPotionIsDescribed)
+{
+    presetSaved("hasEverPotionsButtonVisible", 1);
+    bootToMenu();
+    openPotions();
+    tapBottle(Score);
+    runFor(0.4f);
+    EXPECT_TRUE(showsText("Score potion"));
+    EXPECT_TRUE(showsText("+Score"));
 }
 
 TEST_F(PotionsTest, ThePanelPeeksOutToShowANewPotion)

@@ -5,6 +5,7 @@
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/popups/NoAdsMenu.h"
 #include "display/gui/result/BonusScore.h"
+#include "display/gui/result/ResultPhoto.h"
 #include "display/gui/result/ResultRules.h"
 #include "display/gui/wheel/SpinWheel.h"
 #include "support/ScreenFixture.h"
@@ -53,6 +54,17 @@ TEST_F(ResultMenuTest, WaitsFiveSecondsUnlessSkippedBesideThePhoto)
     fallWithScore(5);
     EXPECT_FALSE(runUntil([] { return ResultMenu::instance->isInCorner(); }, 4.9f));
     EXPECT_TRUE(runUntil([] { return ResultMenu::instance->isInCorner(); }, 0.2f));
+}
+
+TEST_F(ResultMenuTest, ThePhotosBlockerReachesItsTopButLeavesItsLowerEdgeToSkip)
+{
+    fallWithScore(5);
+    runFor(1);
+    const Node& photo = *NodeSearch::ofType<ResultPhoto>(*AppScene::instance).at(0);
+    tap(photo.convertToWorldSpace({0, 285}));
+    EXPECT_FALSE(ResultMenu::instance->isInCorner()) << "the white border above the picture";
+    tap(photo.convertToWorldSpace({0, -235}));
+    EXPECT_TRUE(ResultMenu::instance->isInCorner()) << "the strip above the share buttons";
 }
 
 TEST_F(ResultMenuTest, FirstReviveIsAVideoAndLaterOnesCostMoreThanTheirPrice)

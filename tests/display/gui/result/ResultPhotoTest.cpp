@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/DrawNode.h"
 #include "objects/character/SheepObject.h"
+#include "support/PlantedLinks.h"
 #include "support/ScreenFixture.h"
 
 using namespace engine;
@@ -71,9 +72,12 @@ protected:
 
 TEST_F(ResultPhotoTest, AHitIsPhotographedWhereItHappened)
 {
+    PlantedLinks links;
+    links.plantAt(picturePath() += ".tmp");
     startRun();
     ASSERT_TRUE(runUntil([] { return sheep().isFalling() && sheep().y < 600; }));
-    const Vec2 marker{320, sheep().y + 120};
+    // Below the character, which falls on towards it while the hit slows the game down.
+    const Vec2 marker{320, sheep().y - 120};
     mark(marker);
     SheepObject::instance->die(SheepDieReason::ObstacleHit, SheepSwipeDirection::Left);
     ASSERT_TRUE(runUntil([] { return ResultMenu::instance != nullptr; }));
@@ -83,6 +87,7 @@ TEST_F(ResultPhotoTest, AHitIsPhotographedWhereItHappened)
     ASSERT_TRUE(crop.contains(marker));
     EXPECT_LT((crop.center() + offset).distanceTo(SheepObject::instance->screenshotPos), 1);
     expectSavedPicture(crop, marker);
+    EXPECT_TRUE(links.areUntouched());
 }
 
 TEST_F(ResultPhotoTest, AFallIsStagedInTheMiddleOfTheShaft)

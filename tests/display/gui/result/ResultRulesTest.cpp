@@ -44,6 +44,34 @@ TEST(ResultRules, CropIsPushedBackOntoTheScreen)
     EXPECT_EQ(ResultRules::cropAtHeight(SCREEN, 500).rect, (Rect{74, 215, 492, 511}));
 }
 
+// A taller screen is no wider, and leaves the panels as large as on a 960 high one.
+TEST(ResultRules, PanelsStandAsDesignedOnA960HighScreenAndShrinkOnlyOnALowerOne)
+{
+    constexpr float BOARD_HALF_HEIGHT = 217;
+    const struct {
+        float height;
+        PanelPlace rest, corner, board;
+        float rise;
+    } cases[] = {
+        {960, {{320, 643.2f}, 1}, {{441.6f, 739.2f}, 0.85f}, {{95, 705}, 0.92f}, 0},
+        {1386.67f, {{320, 929.07f}, 1}, {{441.6f, 1010.43f}, 0.85f}, {{95, 969.19f}, 0.92f}, 285.87f},
+        {853.33f, {{320, 571.73f}, 0.8889f}, {{441.6f, 657.07f}, 0.7556f}, {{95, 620.52f}, 0.8178f}, -71.47f},
+    };
+    const auto expectPlace = [](const PanelPlace& place, const PanelPlace& expected, const char* panel) {
+        EXPECT_NEAR(place.position.x, expected.position.x, 0.01f) << panel;
+        EXPECT_NEAR(place.position.y, expected.position.y, 0.01f) << panel;
+        EXPECT_NEAR(place.scale, expected.scale, 0.0001f) << panel;
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.height);
+        const Size screen{640, each.height};
+        expectPlace(ResultRules::photoAtRest(screen), each.rest, "photo at rest");
+        expectPlace(ResultRules::photoInCorner(screen), each.corner, "photo in the corner");
+        expectPlace(ResultRules::leaderboardPlace(screen, BOARD_HALF_HEIGHT), each.board, "board");
+        EXPECT_NEAR(ResultRules::photoRise(screen), each.rise, 0.01f);
+    }
+}
+
 TEST(ResultRules, AFlightCarriesTheWholeAmountInThirtyCoinsAtMost)
 {
     EXPECT_TRUE(ResultRules::planFlight(-5).empty());

@@ -4,6 +4,8 @@
 #include "support/ScreenFixture.h"
 #include "upgrade/SaveManager.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using SettingsMenuTest = ScreenFixture;
@@ -23,13 +25,20 @@ TEST_F(SettingsMenuTest, CheckboxesStartTickedAndFollowTheSavedSwitches)
     EXPECT_TRUE(SaveManager::instance->isBloodyHurtsEnabled());
 }
 
-TEST_F(SettingsMenuTest, TheCreditsCoverTheSettingsAndCloseFirst)
+TEST_F(SettingsMenuTest, TheCreditsNameWhatTheGameTakesAndCloseBeforeTheSettings)
 {
     boot();
     const MenuManager& menus = *MenuManager::instance;
     open(menus.settingsMenu);
     tapText("Credits");
     runFor(0.7f);
+    // Everything that the game takes from others, as its README lists it.
+    std::string credits;
+    for (const std::string& text : shownTexts())
+        credits += text + '\n';
+    for (const char* name : {"Yanone Kaffeesatz", "Liberation Sans", "FluidR3", "iso-codes", "SDL2,", "SDL2_image",
+                             "SDL2_mixer", "FreeType", "utfcpp", "libcurl", "cJSON", "tinyxml2", "CLI11"})
+        EXPECT_THAT(credits, testing::HasSubstr(name));
     tapFrame("Chekbox0002.png");
     EXPECT_TRUE(SaveManager::instance->isBloodyHurtsEnabled());
 

@@ -1,10 +1,12 @@
 #include "display/gui/shop/Shop.h"
 
 #include "AppScene.h"
+#include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/ItemLine.h"
 #include "display/gui/shop/ItemLineSlot.h"
 #include "display/gui/shop/SheepLine.h"
 #include "display/gui/shop/SheepLineSlot.h"
+#include "support/DrawCount.h"
 #include "support/EconomyFixture.h"
 #include "upgrade/UpgradeManager.h"
 
@@ -104,6 +106,27 @@ TEST_F(ShopTest, AFlungLineGlidesOnStopsAtItsEndAndSnaps)
     runFor(2);
     EXPECT_EQ(hats().getCurrentSlot(), hats().getDisplayOrder().back());
     EXPECT_NEAR(hats().getCurrentSlot()->getOffsetFromCentre(), 0, 0.5);
+
+    // Held past its end, a line gives a little and no more. The item lines first: they stand still while a locked
+    // character is shown.
+    for (const LineKind kind : {Hat, Hand, Sheep}) {
+        const BaseLine& line = *Shop::instance->getLines()[static_cast<std::size_t>(kind)];
+        const BaseLineSlot& last = *line.getDisplayOrder().back();
+        choose(kind, last.getType());
+        runFor(1);
+        const float lineY = line.getPositionY();
+        touchDown({600, lineY});
+        for (float x = 560; x >= 0; x -= 40) {
+            touchMove({x, lineY});
+            step();
+        }
+        EXPECT_LT(last.getOffsetFromCentre(), -10);
+        EXPECT_GT(last.getOffsetFromCentre(), -screenCenter().x);
+        touchUp({0, lineY});
+        runFor(2);
+        EXPECT_EQ(line.getCurrentSlot(), &last);
+        EXPECT_NEAR(last.getOffsetFromCentre(), 0, 0.5);
+    }
 }
 
 TEST_F(ShopTest, ALockedCharacterCanBeLookedAtButNotTakenAlong)
@@ -163,6 +186,24 @@ TEST_F(ShopTest, ANewConfigurationUnlocksTheCharactersWhoseLevelHasPassed)
     boot();
     setConfig("CARDS_CHESTS.heroAwardLevels", "[3, 4, 5]");
     EXPECT_EQ(UpgradeManager::instance->getCharacterUnlockCount(), 3);
+}
+
+TEST_F(ShopTest, AChestsItemIsDrawnFromTheShuffledItemsForSale)
+{
+    bootToMenu();
+    EXPECT_EQ(integerDrawsTakenBy([] { EXPECT_EQ(Shop::instance->getRandomLockedItemToWin(true)->getType(), 1); }), 0)
+        << "the first item comes without a draw";
+    slot(Hat, 1).unlock();
+    slot(Hat, 2).unlock();
+    slot(Sheep, SheepIds::BlackSheep).unlock();
+
+    const auto forSale = std::ranges::count_if(hats().getItems(), &ItemLineSlot::isForSale);
+    ASSERT_GT(forSale, 2);
+    ItemLineSlot* won = nullptr;
+    // A draw for each place of the shuffle after the first, and one for the pick.
+    EXPECT_EQ(integerDrawsTakenBy([&] { won = Shop::instance->getRandomLockedItemToWin(true); }), forSale);
+    ASSERT_NE(won, nullptr);
+    EXPECT_TRUE(won->isForSale());
 }
 
 } // namespace

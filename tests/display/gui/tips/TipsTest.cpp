@@ -3,13 +3,27 @@
 #include "support/EconomyFixture.h"
 #include "upgrade/SaveManager.h"
 
+#include <cmath>
+
+using engine::Node;
+
 namespace {
 
 constexpr const char* WHEEL_TIP = "Swipe to launch\nthe Wheel of Fortune";
 constexpr const char* SHOP_TIP = "Visit shop\nto customize\ncharacters!";
 constexpr const char* POTIONS_TIP = "Use potions\nto enchance\nyour characters";
 
-using TipsTest = EconomyFixture;
+class TipsTest : public EconomyFixture {
+public:
+    /// How far the hint's text stands above the middle of its dark frame.
+    float riseOfText(std::string_view tip) const
+    {
+        const Node* text = findText(tip);
+        const Node* frame = text ? text->getParent()->getChildren().front().get() : nullptr;
+        return frame ? NodeSearch::boundsOnScreen(*text).center().y - NodeSearch::boundsOnScreen(*frame).center().y
+                     : NAN;
+    }
+};
 
 TEST_F(TipsTest, AScreenShowsItsHintsOneAtATimeAndEachUntilItIsFollowed)
 {
@@ -20,12 +34,14 @@ TEST_F(TipsTest, AScreenShowsItsHintsOneAtATimeAndEachUntilItIsFollowed)
     runFor(3.5f);
     EXPECT_TRUE(showsText(SHOP_TIP));
     EXPECT_FALSE(showsText(POTIONS_TIP));
+    EXPECT_NEAR(riseOfText(SHOP_TIP), 0, 0.5f);
 
     openShop();
     goHome();
     runFor(2);
     EXPECT_FALSE(showsText(SHOP_TIP));
     EXPECT_TRUE(showsText(POTIONS_TIP));
+    EXPECT_NEAR(riseOfText(POTIONS_TIP), 15, 0.5f);
 
     restart();
     runFor(3.5f);

@@ -1,12 +1,17 @@
 #include "display/gui/wheel/SpinWheel.h"
 
+#include "display/fx/FireworkParticle.h"
 #include "display/gui/chest/ChestMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/wheel/WheelSector.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/EconomyFixture.h"
+#include "support/KilledChild.h"
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 #include "utils/GameUtils.h"
+
+#include <bit>
 
 namespace {
 
@@ -23,6 +28,25 @@ TEST(WheelRulesTest, ChestsAreWonInProportionToTheirSectors)
     EXPECT_NEAR(chests[0], SPINS * 3. / 8, SPINS * 0.015);
     EXPECT_NEAR(chests[1], SPINS * 3. / 8, SPINS * 0.015);
     EXPECT_NEAR(chests[2], SPINS * 2. / 8, SPINS * 0.015);
+}
+
+TEST(WheelRulesTest, ASpinPassesOverOneNumberAndIsDrawnFromTheNext)
+{
+    const float belowOnePointSix = std::bit_cast<float>(0x3FCCCCCC);
+    int targetsApart = 0;
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        GameUtils::initRandom(seed);
+        (void)GameUtils::random();
+        const float force = GameUtils::random();
+        const auto expected = [force](float extraTurns) { return 100 - (force * extraTurns + 3.6f) * 1.15f * 360; };
+
+        GameUtils::initRandom(seed);
+        const auto spin = WheelRules::drawSpin(100, -1, [](int) { return true; });
+        ASSERT_EQ(spin.target, expected(belowOnePointSix)) << seed;
+        ASSERT_EQ(spin.seconds, force + 2.5f) << seed;
+        targetsApart += expected(belowOnePointSix) != expected(1.6f) ? 1 : 0;
+    }
+    EXPECT_GT(targetsApart, 0) << "some of the seeds tell the two constants apart";
 }
 
 TEST(WheelRulesTest, AShortenedSpinKeepsItsDirectionAndItsSector)
@@ -109,6 +133,48 @@ TEST_F(SpinWheelTest, TheConfiguredSpinsAreGoldenAndTheirItemLeadsToTheShop)
     EXPECT_TRUE(Shop::instance->isPresentingUnlocks());
 }
 
+TEST_F(SpinWheelTest, AKillBeforeTheChestHasLeftLeavesTheTokenUnspent)
+{
+    enum Moment { ReadyToSpin, Spinning, ChestShown, CardTurned, ChestGone };
+    const auto spinOnce = [this](const KilledChild::Reach& reach) {
+        openWithTokens(2);
+        ASSERT_TRUE(runUntil([] { return wheel().canRotate(); }, 2));
+        reach(ReadyToSpin);
+        tap(screenCenter());
+        runFor(0.5f);
+        reach(Spinning);
+        ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 6));
+        reach(ChestShown);
+        openChest();
+        for (const ChestCard* card : ChestMenu::instance->getCards()) {
+            turnCard(card);
+            reach(CardTurned);
+            collectPrize();
+        }
+        ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsNotActive(); }, 3));
+        reach(ChestGone);
+    };
+    const auto savedText = [this] {
+        const engine::KeyValueStore store(dataFolder());
+        std::string text;
+        for (const char* key : {"tokens", "spinAmount", "money", "crystall", "potions", "goldenSpawnCardSaveKey",
+                                "silverSpawnCardSaveKey", "shop"})
+            text += std::string(key) + '=' + store.getString(key) + ' ';
+        return text;
+    };
+
+    ASSERT_TRUE(KilledChild::killAt(ReadyToSpin, spinOnce));
+    const std::string before = savedText();
+    for (const Moment moment : {Spinning, ChestShown, CardTurned}) {
+        ASSERT_TRUE(KilledChild::killAt(moment, spinOnce)) << moment;
+        EXPECT_EQ(savedText(), before) << moment;
+    }
+    ASSERT_TRUE(KilledChild::killAt(ChestGone, spinOnce));
+    const engine::KeyValueStore store(dataFolder());
+    EXPECT_EQ(store.getInt("tokens"), 1);
+    EXPECT_EQ(store.getInt("spinAmount"), 21);
+}
+
 TEST_F(SpinWheelTest, ASwipeSpinsItTheWayTheFingerGoes)
 {
     openWithTokens(2);
@@ -144,8 +210,10 @@ TEST_F(SpinWheelTest, WithoutTokensItOffersAVideoAndATapBesideLeaves)
     openWithTokens(0);
     tapText("Buy\nspins");
     EXPECT_EQ(UpgradeManager::instance->getTokens(), 0);
+    wheel().createObject<FireworkParticle>(320.f, 480.f, &wheel(), &wheel(), 0.f);
     tap({320, 250});
     EXPECT_FALSE(wheel().getIsActive());
+    EXPECT_EQ(wheel().countObjects(GameObjectType::Particle), 0) << "what the wheel had is gone with it";
 
     advanceClock(std::chrono::minutes(10));
     runFor(1.5f);
