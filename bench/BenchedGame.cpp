@@ -3,6 +3,7 @@
 #include "AppScene.h"
 #include "GameApplication.h"
 #include "Measuring.h"
+#include "apps/common/ProcessMemory.h"
 #include "engine/storage/KeyValueStore.h"
 #include "upgrade/SaveManager.h"
 
@@ -24,6 +25,7 @@ std::chrono::milliseconds gameTime()
 BenchedGame::BenchedGame()
 {
     runHeadless();
+    ProcessMemory::returnLargeBlocks(); // As the hosts do.
     m_engine.emplace(engine::EngineSettings{BRACKENFOLD_ASSET_FOLDER, m_data.path(), engine::PixelSize{640, 960}});
 }
 

@@ -1,5 +1,5 @@
 // What the game costs over a long sitting: the worst frame of any screen, the textures at their fullest,
-// and the memory that two hundred runs leave behind.
+// and the memory that two hundred runs leave behind, in the heap and in the process's resident size.
 
 #include "AppScene.h"
 #include "BenchedGame.h"
@@ -31,7 +31,10 @@
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -48,8 +51,7 @@ constexpr int FRAMES_BETWEEN_DRAWINGS = 60;
 constexpr int MAX_FRAMES_TO_WAIT = 120 * 60;
 
 /// The memory that the game has allocated and not freed, with a software renderer its textures too, as the allocator
-/// counts it. The resident size, which this once was, also counts what the allocator keeps for reuse and when it hands
-/// memory back: it swung by 20 MB and more from one run to the next, so that a leak was neither shown nor ruled out.
+/// counts it. Unlike the resident size it leaves out what the allocator keeps for reuse, so that it shows a leak alone.
 ///
 /// The driver is settled first: it frees some of what the game has deleted only when it next draws on a texture, and
 /// after a change of season it still holds ten megabytes or so until the next reload. The seasons' atlases and tunes
@@ -61,6 +63,16 @@ double heapMegabytes()
     glFinish();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+/// What a player sees the game take: the memory of the process that is in RAM, the allocator's reserve included.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) / MEGABYTE;
 }
 
 void tap(Vec2 place)
@@ -181,19 +193,27 @@ int main()
     sitting.runUntil([] { return AppScene::instance->isGameReady(); });
     sitting.visitScreens();
 
+    // The heap from the twentieth run on, when the game's caches are full; the resident size from the first, since
+    // the allocator's reserve grows from the start. Each is compared within one season.
     std::optional<double> memoryAtFirst;
     double memoryAtLast = 0;
+    std::map<Season, double> residentAtFirst;
+    double residentAtLast = 0;
     Season sampledSeason{};
     for (int run = 1;; ++run) {
         sitting.drawsEveryFrame = run <= FULLY_DRAWN_RUNS;
         sitting.playRun(run == 1 ? 30 : 8); // The first sets a new best score.
-        const bool comparable = run >= FIRST_SAMPLED_RUN && TextureLoader::sameZoneCount > 0 &&
-                                (!memoryAtFirst || AppScene::instance->getSeason() == sampledSeason);
-        if (!comparable || (memoryAtFirst && run < LAST_SAMPLED_RUN))
+        if (TextureLoader::sameZoneCount == 0)
             continue;
         game.forgetRecords();
+        residentAtFirst.try_emplace(AppScene::instance->getSeason(), residentMegabytes());
+        const bool comparable =
+            run >= FIRST_SAMPLED_RUN && (!memoryAtFirst || AppScene::instance->getSeason() == sampledSeason);
+        if (!comparable || (memoryAtFirst && run < LAST_SAMPLED_RUN))
+            continue;
         if (memoryAtFirst) {
             memoryAtLast = heapMegabytes();
+            residentAtLast = residentMegabytes();
             break;
         }
         memoryAtFirst = heapMegabytes();
@@ -204,4 +224,6 @@ int main()
     bench::report("texture_mb", static_cast<double>(sitting.mostTextureBytes) / MEGABYTE);
     bench::report("texture_season_change_mb", static_cast<double>(sitting.mostTextureBytesLoading) / MEGABYTE);
     bench::report("memory_growth_mb", memoryAtLast - *memoryAtFirst);
+    bench::report("resident_mb", residentAtLast);
+    bench::report("resident_growth_mb", residentAtLast - residentAtFirst.at(sampledSeason));
 }

@@ -30,7 +30,7 @@ Program* CachedShader::find() const
 
 Program& CachedShader::create(std::function<void()> onContextLost) const
 {
-    static const Lifetime PROCESS;
+    static const Lifetime& PROCESS = *new Lifetime;
     events().listen(EVENT_RENDERER_RECREATED, PROCESS, std::move(onContextLost), RELOAD_PRIORITY);
 
     Program* program = Program::create(readSource(file));

@@ -25,7 +25,7 @@ public:
     /// The index of the preset in use; -1 before the first load.
     static inline int currentPreset = -1;
     /// A copy of that preset, which a newer configuration leaves alone.
-    static inline std::optional<ColorLevelPreset> lastPreset;
+    static inline std::optional<ColorLevelPreset>& lastPreset = *new std::optional<ColorLevelPreset>;
     /// How many loaders have been made.
     static inline int loadingTime = 0;
     /// Reloads in a row that kept the season.

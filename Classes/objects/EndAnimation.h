@@ -25,9 +25,10 @@ class EndAnimation : public GameObject {
 public:
     static inline EndAnimation* instance = nullptr;
     static constexpr float SHOW_DELAY = 0.01f;
-    static inline std::vector<TintData> tints;
+    static inline std::vector<TintData>& tints = *new std::vector<TintData>;
     /// The tint of each part, by the part's name: "t0", "t1" and so on, and none for the others.
-    static inline std::map<std::string, TintData, std::less<>> tintsMap;
+    static inline std::map<std::string, TintData, std::less<>>& tintsMap =
+        *new std::map<std::string, TintData, std::less<>>;
 
     /// Fills in the variant for the current death and builds the animation, stopped at its start.
     [[nodiscard]] static TintAnimatedNode* getRockAnimation(EndAnimationData& data);

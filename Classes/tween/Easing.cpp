@@ -148,7 +148,7 @@ private:
 template <class Family>
 const Easing& shared()
 {
-    static const Family family;
+    static const Family& family = *new Family;
     return family;
 }
 

@@ -27,7 +27,7 @@ const std::string& digestOf(const std::string& key, const std::string& valueText
         std::string valueText;
         std::string digest;
     };
-    static std::unordered_map<std::string, Digest> latest;
+    static auto& latest = *new std::unordered_map<std::string, Digest>;
 
     Digest& known = latest[key];
     if (known.digest.empty() || known.valueText != valueText) {

@@ -30,10 +30,10 @@ private:
     std::uint64_t m_state = 0;
 };
 
-std::function<std::chrono::milliseconds()> wallClock;
+auto& wallClock = *new std::function<std::chrono::milliseconds()>;
 IntegerDraws integerDraws;
 bool seedIsFixed = false;
-std::ostringstream textStream;
+std::ostringstream& textStream = *new std::ostringstream;
 
 void setRecursiveBlending(Node& node, bool includeSelf, std::span<Node* const> skipList, BlendFunc blend)
 {

@@ -45,7 +45,7 @@ inline bool isInitialized = false;
 }
 
 // The art set, chosen at launch.
-inline std::string assetPath;
+inline std::string& assetPath = *new std::string;
 inline engine::Size ART_SIZE;
 inline float RETINA_SCALE_FACTOR = 0.f;
 inline float CONTENT_RETINA_SCALE_FACTOR = 0.f; ///< Design units for each unit of an animation file.

@@ -1,5 +1,6 @@
 #include "apps/desktop/Options.h"
 
+#include "apps/common/WindowSize.h"
 #include "engine/core/Diagnostics.h"
 
 #include <CLI/CLI.hpp>
@@ -8,15 +9,11 @@
 
 namespace {
 
-constexpr int SHORTEST_SIDE = 100;
-constexpr int LONGEST_SIDE = 4096;
-
 std::optional<int> parseSide(std::string_view text)
 {
     int side = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole && side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? std::optional(side) : std::nullopt;
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(side) : std::nullopt;
 }
 
 engine::PixelSize parseSize(std::string_view text)
@@ -24,11 +21,10 @@ engine::PixelSize parseSize(std::string_view text)
     if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
         const std::optional<int> width = parseSide(text.substr(0, cross));
         const std::optional<int> height = parseSide(text.substr(cross + 1));
-        if (width && height)
+        if (width && height && WindowSize::isPlayable({*width, *height}))
             return {*width, *height};
     }
-    throw CLI::ValidationError("--size", "expected WxH such as 640x960, each side from " +
-                                             std::to_string(SHORTEST_SIDE) + " to " + std::to_string(LONGEST_SIDE));
+    throw CLI::ValidationError("--size", "expected WxH such as 640x960, " + WindowSize::rule());
 }
 
 void addAddress(CLI::App& app, const std::string& name, std::string& address, const std::string& description)

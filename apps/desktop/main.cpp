@@ -1,7 +1,9 @@
 #include "GameApplication.h"
+#include "apps/common/ProcessMemory.h"
 #include "apps/desktop/DesktopPlatform.h"
 #include "apps/desktop/Folders.h"
 #include "apps/desktop/Options.h"
+#include "apps/desktop/StandardStreams.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Engine.h"
 
@@ -36,6 +38,8 @@ void play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    StandardStreams::fillClosedOnes();
+    ProcessMemory::returnLargeBlocks();
     // A connection or a pipe that closes early is a failed write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
 

@@ -2,7 +2,9 @@
 
 #include "GameApplication.h"
 #include "apps/common/HttpSocialNetwork.h"
+#include "apps/common/ProcessMemory.h"
 #include "apps/common/StandInPlugins.h"
+#include "apps/common/WindowSize.h"
 #include "apps/jni/JniBridge.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,15 @@ struct StartArguments {
 void writeLogLine(std::string_view line)
 {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+engine::PixelSize playableSize(jint width, jint height)
+{
+    const engine::PixelSize size{width, height};
+    if (!WindowSize::isPlayable(size))
+        throw engine::StartupError("a window of " + std::to_string(width) + "x" + std::to_string(height) +
+                                   " pixels is not playable, " + WindowSize::rule());
+    return size;
 }
 
 void runGame(JniBridge& bridge, const StartArguments& arguments)
@@ -58,9 +69,10 @@ JNIEXPORT void JNICALL Java_org_brackenfold_GameActivity_start(JNIEnv* env, jcla
     // A C++ exception must not unwind into the virtual machine.
     try {
         engine::setDiagnostics({.onLog = writeLogLine});
+        ProcessMemory::returnLargeBlocks();
         JniBridge bridge(*env, activity);
         runGame(bridge,
-                {.engine = {fromJava(*env, assetFolder), fromJava(*env, dataFolder), engine::PixelSize{width, height}},
+                {.engine = {fromJava(*env, assetFolder), fromJava(*env, dataFolder), playableSize(width, height)},
                  .serviceUrl = fromJava(*env, serviceUrl),
                  .socialUrl = fromJava(*env, socialUrl)});
     } catch (const std::exception& error) {

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t MAX_LINE_LENGTH = 4096;
 
 std::recursive_mutex receiversMutex;
-Diagnostics receivers;
+Diagnostics& receivers = *new Diagnostics;
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-std::vector<RefCounted*> pooled;
+std::vector<RefCounted*>& pooled = *new std::vector<RefCounted*>;
 
 } // namespace
 

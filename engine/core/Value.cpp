@@ -11,7 +11,7 @@ namespace {
 template <typename T>
 const T& orEmpty(const T* held)
 {
-    static const T EMPTY{};
+    static const T& EMPTY = *new T{};
     return held ? *held : EMPTY;
 }
 

@@ -39,8 +39,8 @@ public:
 
     // The character types.
 
-    static std::vector<SheepData> sheepTypes;
-    static std::map<SheepId, SheepHurtAnimationData> hurtDatas;
+    static std::vector<SheepData>& sheepTypes;
+    static std::map<SheepId, SheepHurtAnimationData>& hurtDatas;
     static void initSheepTypes();
     static void initHurtData();
     [[nodiscard]] static TintAnimatedNode* createAnimation(const SheepData* data);

@@ -10,8 +10,8 @@
 #include "objects/character/SheepHurtAnimationData.h"
 #include "objects/character/SheepObject.h"
 
-std::vector<SheepData> SheepObject::sheepTypes;
-std::map<SheepId, SheepHurtAnimationData> SheepObject::hurtDatas;
+std::vector<SheepData>& SheepObject::sheepTypes = *new std::vector<SheepData>;
+std::map<SheepId, SheepHurtAnimationData>& SheepObject::hurtDatas = *new std::map<SheepId, SheepHurtAnimationData>;
 
 namespace {
 

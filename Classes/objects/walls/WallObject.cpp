@@ -48,14 +48,14 @@ std::string numbered(const std::string& stem, int number)
 /// By season: the smooth tile, then the rough ones.
 const TileNames& wallNames()
 {
-    static const TileNames names = [] {
+    static const TileNames& names = *new TileNames([] {
         TileNames table;
         for (int season = 0; season < SEASON_COUNT; ++season) {
             for (int tile = 0; tile <= ROUGH_TILES; ++tile)
                 table[season][tile] = numbered(std::string("wall_parts_") + SEASON_WORDS[season], tile + 1);
         }
         return table;
-    }();
+    }());
     return names;
 }
 

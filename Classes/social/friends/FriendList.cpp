@@ -69,7 +69,7 @@ int FriendList::onlineCount() const
 
 const FriendData& FriendList::findOrFirst(const std::string& id) const
 {
-    static const FriendData NOBODY;
+    static const FriendData& NOBODY = *new FriendData;
     if (m_friends.empty())
         return NOBODY;
 

@@ -11,4 +11,4 @@ using JsonValue = engine::Value;
 using JsonNumber = double;
 
 /// JSON's null, the empty value.
-inline const JsonValue JsonNull;
+inline const JsonValue& JsonNull = *new JsonValue;

@@ -8,6 +8,8 @@ scratch=$(mktemp -d)
 pid=
 trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
+# A case that needs the display that it was given (xvfb-run's) takes it from here.
+given_display=${DISPLAY:-}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 HOME=$scratch/home
 unset XDG_DATA_HOME DISPLAY WAYLAND_DISPLAY
 
@@ -95,6 +97,40 @@ installed_copy() {
     refuses "shop lock.xml" ./link
     rm "$animation"
     refuses "shop lock.xml" ./link
+}
+
+# plays_without_streams COMMAND...: started with standard input, output and error closed, the game finds /dev/null in
+# their places, gets through start-up and quits on SIGTERM. The first connection that it opened used to take the
+# place of standard error, and the log went into it: into the X server's, which hung the game.
+plays_without_streams() {
+    local data=$scratch/without_streams
+    rm -rf "$data"
+    "$@" --verbose --size 320x480 --data-dir "$data" <&- >&- 2>&- &
+    pid=$!
+    until grep -qs "game_launches=" "$data/store.txt"; do
+        kill -0 "$pid" 2>/dev/null || fail "$* ended by itself"
+        sleep 0.1
+    done
+    for stream in 0 1 2; do
+        local target
+        target=$(readlink "/proc/$pid/fd/$stream")
+        [ "$target" = /dev/null ] || fail "descriptor $stream of $* is $target"
+    done
+    kill -TERM "$pid"
+    for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$* did not end on SIGTERM"
+    wait "$pid" || fail "status $? after SIGTERM from $*"
+    pid=
+}
+
+closed_streams() {
+    plays_without_streams "$game"
+    if [ -n "$given_display" ]; then
+        plays_without_streams env SDL_VIDEODRIVER=x11 DISPLAY="$given_display" "$game"
+    fi
 }
 
 "$1"

@@ -7,10 +7,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <climits>
 #include <thread>
 
 using namespace std::chrono_literals;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
 
 /// The virtual machine never frees itself, and it causes segmentation faults on purpose and handles them.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
@@ -76,16 +80,38 @@ struct Activity {
         return lines;
     }
 
-    /// False when it threw.
-    [[nodiscard]] bool start(const std::string& dataFolder) const
+    /// The message of the IllegalStateException that it threw, or nothing when it did not throw.
+    [[nodiscard]] std::optional<std::string> start(const std::string& dataFolder,
+                                                   engine::PixelSize size = {320, 480}) const
     {
         const char* signature = "(Ljava/lang/String;Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;)V";
         env->CallStaticVoidMethod(type, env->GetStaticMethodID(type, "start", signature),
-                                  toJava(*env, BUILD_FOLDER "/assets"), toJava(*env, dataFolder), 320, 480, nullptr,
-                                  nullptr);
-        const bool threw = env->ExceptionCheck();
+                                  toJava(*env, BUILD_FOLDER "/assets"), toJava(*env, dataFolder), size.width,
+                                  size.height, nullptr, nullptr);
+        jthrowable thrown = env->ExceptionOccurred();
+        if (!thrown)
+            return std::nullopt;
         env->ExceptionClear();
-        return !threw;
+        jclass expected = env->FindClass("java/lang/IllegalStateException");
+        EXPECT_TRUE(env->IsInstanceOf(thrown, expected));
+        jmethodID getMessage = env->GetMethodID(expected, "getMessage", "()Ljava/lang/String;");
+        jobject message = env->CallObjectMethod(thrown, getMessage);
+        std::string text = fromJava(*env, static_cast<jstring>(message));
+        for (jobject local : {message, static_cast<jobject>(expected), static_cast<jobject>(thrown)})
+            env->DeleteLocalRef(local);
+        return text;
+    }
+
+    /// Whether the journal has that line after its first `from` characters within that many seconds.
+    [[nodiscard]] bool waitFor(std::string_view line, std::size_t from, std::chrono::seconds patience) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (journal().find(line, from) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
     }
 
     void setBroken(bool broken) const
@@ -110,6 +136,30 @@ void click(engine::Vec2 pixel)
             .type = kind, .button = SDL_BUTTON_LEFT, .x = static_cast<int>(pixel.x), .y = static_cast<int>(pixel.y)};
         SDL_PushEvent(&event);
     }
+}
+
+/// The status that the process ends with when the virtual machine is halted.
+constexpr int HALT_STATUS = 42;
+
+/// Starts the game, and halts the virtual machine from another thread once the main menu is up. Nothing waits for the
+/// game's thread then: the process ends around it.
+[[noreturn]] void haltWhilePlaying(const std::string& dataFolder)
+{
+    const Activity activity;
+    std::thread([] {
+        const Activity halting;
+        if (!halting.waitFor("Main Menu:Open", 0, 240s))
+            std::_Exit(EXIT_FAILURE);
+        // The menu checks its saved values in every frame.
+        std::this_thread::sleep_for(500ms);
+        JNIEnv& env = *halting.env;
+        jclass type = env.FindClass("java/lang/Runtime");
+        jobject runtime =
+            env.CallStaticObjectMethod(type, env.GetStaticMethodID(type, "getRuntime", "()Ljava/lang/Runtime;"));
+        env.CallVoidMethod(runtime, env.GetMethodID(type, "halt", "(I)V"), HALT_STATUS);
+    }).detach();
+    static_cast<void>(activity.start(dataFolder));
+    std::_Exit(EXIT_FAILURE); // The game ended before the halt.
 }
 
 } // namespace
@@ -174,7 +224,16 @@ using JavaHostTest = GameFixture;
 
 TEST_F(JavaHostTest, AStartThatFailsThrowsInJava)
 {
-    EXPECT_FALSE(Activity().start("/dev/null/data"));
+    const Activity activity;
+    EXPECT_THAT(activity.start("/dev/null/data"), Optional(HasSubstr("/dev/null/data")));
+
+    // Too small a window left the text without pixels, and the game crashed drawing its first label.
+    for (const engine::PixelSize size : std::initializer_list<engine::PixelSize>{
+             {0, 0}, {1, 1}, {-5, 10}, {99, 480}, {320, 99}, {4097, 480}, {INT_MIN, INT_MAX}}) {
+        EXPECT_THAT(activity.start(dataFolder(), size), Optional(HasSubstr("100 to 4096")))
+            << size.width << "x" << size.height;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "store.txt"));
 }
 
 TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
@@ -198,25 +257,15 @@ TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
     activity.delayServices(FRAMES_UNTIL_BUTTON_RESTS);
     std::jthread player([&] {
         const Activity watched;
-        const auto waitFor = [&](const char* line, std::chrono::seconds patience) {
-            const auto deadline = std::chrono::steady_clock::now() + patience;
-            while (watched.journal().find(line, before) == std::string::npos) {
-                if (std::chrono::steady_clock::now() > deadline)
-                    return false;
-                std::this_thread::sleep_for(20ms);
-            }
-            return true;
-        };
-
-        if (waitFor("Main Menu:Open", 240s)) {
+        if (watched.waitFor("Main Menu:Open", before, 240s)) {
             click({button.x / 2, 480 - button.y / 2});
-            waitFor("resetFocus", 60s);
+            static_cast<void>(watched.waitFor("resetFocus", before, 60s));
         }
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
         virtualMachine().DetachCurrentThread();
     });
-    EXPECT_TRUE(activity.start(dataFolder()));
+    EXPECT_EQ(activity.start(dataFolder()), std::nullopt);
     player.join();
 
     const std::string journal = activity.journal().substr(before);
@@ -224,4 +273,15 @@ TEST_F(JavaHostTest, AVideoCompletedOnAnotherThreadPaysOnTheGamesOwn)
     EXPECT_THAT(journal, HasSubstr("resetFocus|main\n"));
     boot();
     EXPECT_EQ(UpgradeManager::instance->getCrystalls(), crystals + GameConfig::getInstance()->shop().videoButtonReward);
+}
+
+TEST(JavaHostExitTest, AHaltWhileTheGameRunsFindsAllThatTheGameUsesInPlace)
+{
+    // The destructors of statics ran while the game still used them, and freed memory was read.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::filesystem::path data = BUILD_FOLDER "/tests/halted game";
+    std::filesystem::remove_all(data);
+    EXPECT_EXIT(haltWhilePlaying(data), testing::ExitedWithCode(HALT_STATUS),
+                Not(AnyOf(HasSubstr("Sanitizer"), HasSubstr("runtime error"))));
+    std::filesystem::remove_all(data);
 }
