@@ -5,6 +5,7 @@
 #include "display/gui/MenuManager.h"
 #include "display/gui/achievements/AchievementMenu.h"
 #include "display/gui/mainmenu/MainMenu.h"
+#include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/ItemLine.h"
 #include "display/gui/shop/ItemLineSlot.h"
@@ -42,7 +43,7 @@ public:
 
 TEST_P(ShapesTest, TheMenusPromptStaysInSightOfThePotionsHintAndPanel)
 {
-    presetSaved("potions", "2*0|0*0|1*0|");
+    presetSaved("potions", "2*0|1*0|1*0|");
     presetExperiencedPlayer(31);
     bootToMenu();
     runFor(1);
@@ -52,7 +53,20 @@ TEST_P(ShapesTest, TheMenusPromptStaysInSightOfThePotionsHintAndPanel)
     EXPECT_TRUE(isDesignShape() || !overlap(hint, boxOf(prompt)));
 
     openPotions();
-    EXPECT_TRUE(isDesignShape() || prompt.getDisplayedOpacity() == 0) << "under the panel's hints";
+    runFor(1);
+    // The hints stand in place now. The prompt yields only to what would cover it, and a tall screen has room for it
+    // between them.
+    const bool promptShown = prompt.getDisplayedOpacity() > 0;
+    PotionsMenu& panel = *PotionsMenu::instance;
+    std::vector<Node*> covering = NodeSearch::withFrame(panel, "button buy potion.png");
+    for (Label* text : NodeSearch::ofType<Label>(panel))
+        covering.push_back(text);
+    for (const Node* part : covering) {
+        const auto* text = dynamic_cast<const Label*>(part);
+        EXPECT_TRUE(isDesignShape() || !promptShown || !overlap(NodeSearch::boundsOnScreen(*part), boxOf(prompt)))
+            << (text ? text->getText() : "a buy button");
+    }
+    EXPECT_TRUE(GameUtils::screenFactor <= 1 || promptShown);
     goHome();
     EXPECT_EQ(prompt.getDisplayedOpacity(), 255);
 }

@@ -7,6 +7,7 @@
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsInk.h"
+#include "engine/input/Menu.h"
 #include "objects/character/SheepObject.h"
 #include "social/SocialEvent.h"
 #include "tween/Animate.h"
@@ -24,6 +25,19 @@ constexpr const char* SAVE_KEY = "potions";
 constexpr std::array ICON_Y{-117.f, -241.f, -361.f};
 constexpr float SLIDE_MS = 300;
 constexpr float PEEK_SECONDS = 2;
+
+/// Whether a node or one of its shown descendants draws into a part of the screen. The gaps between the panel's
+/// hints count as free, and so does a menu, which only holds its buttons.
+bool drawsInto(const Node& node, const Rect& box)
+{
+    if (!node.isVisible())
+        return false;
+    const Size size = node.getContentSize();
+    if (!dynamic_cast<const Menu*>(&node) && size.width > 0 && size.height > 0 &&
+        !node.getTransformToWorld().apply(Rect{0, 0, size.width, size.height}).intersected(box).isEmpty())
+        return true;
+    return std::ranges::any_of(node.getChildren(), [&box](const Ref<Node>& child) { return drawsInto(*child, box); });
+}
 
 } // namespace
 
@@ -199,7 +213,7 @@ bool PotionsMenu::touchInsidePanel(Vec2 point) const
 
 bool PotionsMenu::panelCovers(const Rect& box) const
 {
-    return m_open && !m_panel->getWorldCascadeBoundingBox().intersected(box).isEmpty();
+    return m_open && drawsInto(*m_panel, box);
 }
 
 bool PotionsMenu::potionIsActive(PotionType type) const

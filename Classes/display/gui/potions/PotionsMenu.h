@@ -42,7 +42,7 @@ public:
     void close();
     void stopAutoClose() { m_autoCloseTimer = -1; }
     [[nodiscard]] bool touchInsidePanel(engine::Vec2 point) const;
-    /// Whether the open panel, its hints and bubbles included, reaches into a part of the screen.
+    /// Whether a part of the open panel, its hints, buttons and bubbles included, is drawn into a part of the screen.
     [[nodiscard]] bool panelCovers(const engine::Rect& box) const;
 
     void save() const;
