@@ -89,14 +89,16 @@ int drawModulo(long long count)
 
 float random()
 {
-    // Only as many bits as a float holds exactly, so that the result is never rounded up to 1.
-    return static_cast<float>(randomGenerator() >> 8) * 0x1p-24f;
+    // As the standard uniform distribution of floats makes it: the number rounded to a float, then scaled. One so near
+    // the top that it rounds up to 1 is held just below, so that the result stays under 1.
+    const float number = static_cast<float>(randomGenerator()) * 0x1p-32f;
+    return number < 1.f ? number : std::nextafter(1.f, 0.f);
 }
 
 int between(int a, int b)
 {
     const auto [low, high] = std::minmax(a, b);
-    return low + static_cast<int>(static_cast<double>(random()) * (high - low));
+    return low + static_cast<int>(random() * static_cast<float>(high - low));
 }
 
 bool randomBool()

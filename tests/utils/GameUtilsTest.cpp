@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <set>
 
 using namespace testing;
@@ -46,6 +47,20 @@ TEST(GameUtilsTest, DrawsCoverTheirRangeWithoutItsUpperEnd)
     EXPECT_THAT(whole, ElementsAre(2, 3, 4));
     EXPECT_EQ(GameUtils::between(3, 3), 3);
     EXPECT_EQ(GameUtils::drawModulo(0), 0);
+}
+
+TEST(GameUtilsTest, UniformDrawsAreThoseOfTheStandardDistributionOfFloats)
+{
+    GameUtils::initRandom(11);
+    std::mt19937 generator = GameUtils::randomGenerator;
+    std::uniform_real_distribution<float> standard;
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(GameUtils::random(), standard(generator)) << i;
+
+    GameUtils::initRandom(11);
+    generator = GameUtils::randomGenerator;
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(GameUtils::between(0, 2500), static_cast<int>(standard(generator) * 2500.f)) << i;
 }
 
 TEST(GameUtilsTest, IntegerDrawsFollowTheClockUnlessTheSeedIsFixed)
