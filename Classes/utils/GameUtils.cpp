@@ -33,6 +33,9 @@ private:
 std::function<std::chrono::milliseconds()> wallClock;
 IntegerDraws integerDraws;
 bool seedIsFixed = false;
+/// Stands in for the clock when the integer draws of a game with a fixed seed are seeded again. It is apart from the
+/// uniform generator, whose numbers stay those that its seed gives.
+std::mt19937 clockStandIn;
 std::ostringstream textStream;
 
 void setRecursiveBlending(Node& node, bool includeSelf, std::span<Node* const> skipList, BlendFunc blend)
@@ -69,12 +72,13 @@ void initRandom(std::optional<std::uint32_t> seed)
 {
     seedIsFixed = seed.has_value();
     randomGenerator.seed(seed ? *seed : std::random_device()());
+    clockStandIn.seed(seed.value_or(0));
     seedDraws();
 }
 
 void seedDraws()
 {
-    integerDraws.seed(static_cast<std::uint32_t>(seedIsFixed ? randomGenerator() : getCurrentTime()));
+    integerDraws.seed(static_cast<std::uint32_t>(seedIsFixed ? clockStandIn() : getCurrentTime()));
 }
 
 long draw()

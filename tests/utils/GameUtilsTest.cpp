@@ -77,6 +77,14 @@ TEST(GameUtilsTest, IntegerDrawsFollowTheClockUnlessTheSeedIsFixed)
     EXPECT_EQ(GameUtils::draw(), lrand48());
     EXPECT_EQ(firstDraw(7, 1234s), firstDraw(7, 9999s));
     EXPECT_NE(firstDraw(7, 1234s), firstDraw(8, 1234s));
+
+    // Seeded again, the integer draws of a game with a fixed seed go on differently, and leave the uniform ones be.
+    GameUtils::initRandom(7);
+    const long first = GameUtils::draw();
+    const std::mt19937 generator = GameUtils::randomGenerator;
+    GameUtils::seedDraws();
+    EXPECT_NE(GameUtils::draw(), first);
+    EXPECT_EQ(GameUtils::randomGenerator, generator);
 }
 
 TEST(GameUtilsTest, Geometry)
