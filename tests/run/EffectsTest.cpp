@@ -1,5 +1,6 @@
 // The HUD and the effects: that they show when they should, and that they clear up after themselves.
 
+#include "AppScene.h"
 #include "display/animation/AnimatedNode.h"
 #include "display/fx/FireworkParticle.h"
 #include "display/fx/LuckPotionSprite.h"
@@ -108,6 +109,8 @@ TEST_F(EffectsTest, AShieldSwitchedOnWhileTheLastOneBlinksStays)
 TEST_F(EffectsTest, SparklesOutliveTheirCoinBriefly)
 {
     startRun();
+    // Holds back the level's own collectables, whose sparkles would be counted too.
+    AppScene::instance->tutorial.needTapTutorial = true;
     auto* coin = level().createObject<CollectableObject>(CollectableType::Coin);
     const auto sparkles = [] { return countDrawnAt(ZOrder::COIN_POS + 50, ZOrder::COIN_POS + 100); };
     playFor(0.5f);
