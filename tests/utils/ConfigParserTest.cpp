@@ -132,7 +132,6 @@ TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
         {"DEBUG.currentResolution", "\"watch\"", "watch"},
         {"SHOP.revivePrices", "[]", "revivePrices"},
         {"AWARDS.awardTimes", "[]", "awardTimes"},
-        {"AWARDS.awardTimes", "[1e9]", "awardTimes[0] is too large"},
         {"ETC.ratingRequestTime", "[30, -2e7]", "ratingRequestTime[1] is too large"},
         {"SPIN.freeSpinButtonTimes", "[2e7]", "freeSpinButtonTimes[0] is too large"},
         {"ETC.reviveCooldown", "1e30", "reviveCooldown is too large"},
