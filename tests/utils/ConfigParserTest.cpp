@@ -136,6 +136,8 @@ TEST(ConfigParserTest, NamesTheKeyOfWhatTheGameCannotRunOn)
         {"SPIN.freeSpinButtonTimes", "[2e7]", "freeSpinButtonTimes[0] is too large"},
         {"ETC.reviveCooldown", "1e30", "reviveCooldown is too large"},
         {"SHEEP.jumpSlomo", "[]", "jumpSlomo"},
+        {"SHEEP.jumpSlomo.2.slomo", nullptr, "jumpSlomo[2].slomo is missing"},
+        {"SHEEP.jumpSlomo.3.slomo", "0", "jumpSlomo[3].slomo must be above zero"},
         {"ETC.ratingRequestGameplays", "[]", "ratingRequestGameplays"},
         {"ACHIEVEMENTS.achievementRewards", "[3, 5]", "achievementRewards"},
         {"COLORS.presets.2", "[]", "presets[2]"},
