@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 using namespace engine;
@@ -54,6 +55,9 @@ constexpr std::array SEASONAL_ATLASES = {
     SeasonalAtlas{"Sprites_Game", &ColorLevelPreset::game},
     SeasonalAtlas{"Sprites_GradientGame", &ColorLevelPreset::gameGradient},
 };
+
+/// Places in SEASONAL_ATLASES.
+using LoadingOrder = std::array<std::size_t, SEASONAL_ATLASES.size()>;
 
 /// Calls `action` with the property list and the picture of each atlas of each season.
 template <typename Action>
@@ -127,6 +131,16 @@ Skin chooseNextSkin(Skin current)
     return {season, GameUtils::drawModulo(std::ssize(GameConfig::getInstance()->colorPresets(season)))};
 }
 
+/// The order in which the atlases are taken. It is drawn at every load, also at one that keeps the atlases it has, so
+/// that the draws after it come out alike.
+LoadingOrder drawLoadingOrder()
+{
+    LoadingOrder order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    GameUtils::shuffle(order);
+    return order;
+}
+
 /// None before the screens have been built.
 LoadingMenu* loadingMenu()
 {
@@ -185,6 +199,7 @@ TextureLoader::TextureLoader() : m_colorSprite(Sprite::create())
 
     if (firstLoad)
         loadUncoloredAtlases();
+    const LoadingOrder order = drawLoadingOrder();
 
     // A configuration that arrived since the preset was chosen may have fewer of them; the old colours then stay.
     const std::vector<ColorLevelPreset>& presets = GameConfig::getInstance()->colorPresets(skin.season);
@@ -194,7 +209,7 @@ TextureLoader::TextureLoader() : m_colorSprite(Sprite::create())
     if (skin == previous)
         m_complete = true;
     else
-        listAtlases(skin.season, lastPreset.value());
+        listAtlases(skin.season, lastPreset.value(), order);
     if (!firstLoad && loadingMenu())
         MenuManager::instance->show(loadingMenu());
     ++loadingTime;
@@ -203,10 +218,11 @@ TextureLoader::TextureLoader() : m_colorSprite(Sprite::create())
 
 TextureLoader::~TextureLoader() = default;
 
-void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset)
+void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset, std::span<const std::size_t> order)
 {
     std::vector<std::string> textureFiles;
-    for (const SeasonalAtlas& seasonal : SEASONAL_ATLASES) {
+    for (const std::size_t place : order) {
+        const SeasonalAtlas& seasonal = SEASONAL_ATLASES.at(place);
         Atlas& atlas = m_atlases.emplace_back(Atlas{.colors = preset.*seasonal.colors});
         atlas.colors.enabled = atlas.colors.enabled && preset.colored;
 
@@ -217,7 +233,6 @@ void TextureLoader::listAtlases(Season season, const ColorLevelPreset& preset)
             textureFiles.push_back(atlas.textureFile);
         }
     }
-    GameUtils::shuffle(m_atlases);
     // The atlases are taken one by one, but their files can be unpacked meanwhile, and while the first frames wait.
     textures().prefetch(textureFiles);
 }

@@ -4,7 +4,9 @@
 #include "utils/Season.h"
 #include "utils/config/ColorPreset.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,8 @@ private:
         ColorLayerPreset colors;
     };
 
-    void listAtlases(Season season, const ColorLevelPreset& preset);
+    /// `order` holds the places of the seasonal atlases in the order of loading.
+    void listAtlases(Season season, const ColorLevelPreset& preset, std::span<const std::size_t> order);
     void loadNextTexture();
     void processTexture();
     void takeResults();

@@ -59,6 +59,7 @@ void PrizeManager::onConfigChanged()
 void PrizeManager::loadSchedule()
 {
     m_schedule.clear();
+    // A wait below zero is none, and one too long for the seconds of an int is cut to the longest that fits.
     for (const int minutes : GameConfig::getInstance()->awards().awardTimes)
         m_schedule.push_back(std::clamp(minutes, 0, INT_MAX / MINUTE) * MINUTE);
 }

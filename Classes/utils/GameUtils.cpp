@@ -33,6 +33,9 @@ private:
 auto& wallClock = *new std::function<std::chrono::milliseconds()>;
 IntegerDraws integerDraws;
 bool seedIsFixed = false;
+/// Stands in for the clock when the integer draws of a game with a fixed seed are seeded again. It is apart from the
+/// uniform generator, whose numbers stay those that its seed gives.
+std::mt19937 clockStandIn;
 std::ostringstream& textStream = *new std::ostringstream;
 
 void setRecursiveBlending(Node& node, bool includeSelf, std::span<Node* const> skipList, BlendFunc blend)
@@ -69,12 +72,13 @@ void initRandom(std::optional<std::uint32_t> seed)
 {
     seedIsFixed = seed.has_value();
     randomGenerator.seed(seed ? *seed : std::random_device()());
+    clockStandIn.seed(seed.value_or(0));
     seedDraws();
 }
 
 void seedDraws()
 {
-    integerDraws.seed(static_cast<std::uint32_t>(seedIsFixed ? randomGenerator() : getCurrentTime()));
+    integerDraws.seed(static_cast<std::uint32_t>(seedIsFixed ? clockStandIn() : getCurrentTime()));
 }
 
 long draw()
@@ -89,14 +93,16 @@ int drawModulo(long long count)
 
 float random()
 {
-    // Only as many bits as a float holds exactly, so that the result is never rounded up to 1.
-    return static_cast<float>(randomGenerator() >> 8) * 0x1p-24f;
+    // As the standard uniform distribution of floats makes it: the number rounded to a float, then scaled. One so near
+    // the top that it rounds up to 1 is held just below, so that the result stays under 1.
+    const float number = static_cast<float>(randomGenerator()) * 0x1p-32f;
+    return number < 1.f ? number : std::nextafter(1.f, 0.f);
 }
 
 int between(int a, int b)
 {
     const auto [low, high] = std::minmax(a, b);
-    return low + static_cast<int>(static_cast<double>(random()) * (high - low));
+    return low + static_cast<int>(random() * static_cast<float>(high - low));
 }
 
 bool randomBool()

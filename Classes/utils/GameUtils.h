@@ -67,7 +67,8 @@ inline std::mt19937 randomGenerator;
 
 /// Seeds both sources; from the system's random device and the clock when no seed is given.
 void initRandom(std::optional<std::uint32_t> seed);
-/// Seeds the integer draws again: from the clock, unless the game was started with a fixed seed.
+/// Seeds the integer draws again: from the clock, or from numbers of the fixed seed's own in a game started with one.
+/// The uniform draws go on as they were.
 void seedDraws();
 /// The next integer draw, from 0 to 2^31 - 1.
 [[nodiscard]] long draw();

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "support/DrawCount.h"
 #include "support/GameFixture.h"
 #include "upgrade/SaveManager.h"
 
@@ -109,6 +110,14 @@ TEST_F(TextureLoaderTest, TheSeasonHoldsForThreeLoadsAndAChangeReplacesTheAtlase
     EXPECT_TRUE(spriteFrames().hasAtlas("Sprites_Game" +
                                         std::to_string(seasonIndex(AppScene::instance->getSeason()) + 1) + ".plist"));
     EXPECT_LE(TextureLoader::getActiveTextureCount(), 4);
+}
+
+TEST_F(TextureLoaderTest, ALoadThatKeepsItsAtlasesStillDrawsTheirOrder)
+{
+    boot();
+    // Three draws shuffle the four atlases; the first reload keeps the season without a draw.
+    EXPECT_EQ(integerDrawsTakenBy([] { EXPECT_TRUE(TextureLoader::create()->isComplete()); }), 3);
+    EXPECT_EQ(TextureLoader::sameZoneCount, 1);
 }
 
 TEST_F(TextureLoaderTest, TheBarCountsALoadAndARecolouringForEachAtlas)

@@ -1,5 +1,7 @@
 // The HUD and the effects: that they show when they should, and that they clear up after themselves.
 
+#include "AppScene.h"
+#include "display/animation/AnimatedNode.h"
 #include "display/fx/FireworkParticle.h"
 #include "display/fx/LuckPotionSprite.h"
 #include "display/gui/MenuManager.h"
@@ -8,10 +10,14 @@
 #include "display/gui/pause/PauseMenu.h"
 #include "display/gui/potions/PotionIcon.h"
 #include "display/gui/potions/PotionsMenu.h"
+#include "objects/character/SheepObject.h"
 #include "objects/collectables/CollectableObject.h"
 #include "support/DrawCount.h"
 #include "support/RunFixture.h"
 #include "utils/ZOrder.h"
+
+#include <cmath>
+#include <set>
 
 using namespace engine;
 
@@ -29,11 +35,26 @@ public:
     }
 };
 
-TEST_F(EffectsTest, EachLuckSparkPassesOverOneDrawBeforeItDrawsItsPhase)
+TEST_F(EffectsTest, EachLuckSparkDrawsTwoNumbersAndStartsOnTheRing)
 {
     constexpr int SPARKS = 25;
     boot();
     EXPECT_EQ(integerDrawsTakenBy([] { (void)LuckPotionSprite::create(); }), 2 * SPARKS);
+
+    // Spread round the ring, so that those that twinkle at once do not do so at the character's middle. The only
+    // uniform draws are those of each spark's stop as it reaches its last frame.
+    const LuckPotionSprite* luck = nullptr;
+    const int uniformDraws = uniformDrawsTakenBy([&] { luck = LuckPotionSprite::create(); });
+    std::set<float> angles;
+    int atLastFrame = 0;
+    for (const Ref<Node>& child : luck->getChildren()) {
+        const auto& spark = dynamic_cast<const AnimatedNode&>(*child);
+        EXPECT_NEAR(spark.getPosition().distanceTo({0, 0}), 0.85f * SheepObject::OUTER_RADIUS, 1e-3f);
+        angles.insert(std::round(std::atan2(spark.getPositionY(), spark.getPositionX()) * 100));
+        atLastFrame += spark.getCurrentFrame() == spark.getLastFrame() ? 1 : 0;
+    }
+    EXPECT_EQ(std::ssize(angles), SPARKS);
+    EXPECT_EQ(uniformDraws, atLastFrame);
 }
 
 TEST_F(EffectsTest, ThePotionsButtonServesTheFirstEightSecondsOnly)
@@ -93,6 +114,8 @@ TEST_F(EffectsTest, AShieldSwitchedOnWhileTheLastOneBlinksStays)
 TEST_F(EffectsTest, SparklesOutliveTheirCoinBriefly)
 {
     startRun();
+    // Holds back the level's own collectables, whose sparkles would be counted too.
+    AppScene::instance->tutorial.needTapTutorial = true;
     auto* coin = level().createObject<CollectableObject>(CollectableType::Coin);
     const auto sparkles = [] { return countDrawnAt(ZOrder::COIN_POS + 50, ZOrder::COIN_POS + 100); };
     playFor(0.5f);

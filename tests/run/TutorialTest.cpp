@@ -36,10 +36,13 @@ TEST_F(TutorialTest, ADeathBeforeTheFirstTapIsNotPlayedInTheOpeningsSlowMotion)
 
 TEST_F(TutorialTest, ASwipePromptTakesOnlyTheRightSwipe)
 {
+    seed = 4; // A run whose prompt comes well after its warning.
     startRun();
     ASSERT_TRUE(playUntil([] { return RhytmTutorial::instance->stepType == "swipe_left"; }));
     runFor(0.3f);
     ASSERT_TRUE(showsText("to avoid obstacle"));
+    ASSERT_GT(level().all<ObstacleWarning>().front()->getAge(), 0.15f)
+        << "a swipe away from a warning younger than that is forgiven";
     const int jumps = sheep().jumps;
 
     tap(screenCenter());

@@ -61,6 +61,7 @@ TEST_F(WholeRunTest, LeavingARunSpendsItsPotionsAndSavesItsFigures)
     startRun();
     playToResult(Style::WrongWay);
     const int taps = level().tapCount;
+    const int swipes = level().swipeCount;
     EXPECT_EQ(host.analytics.latest("Level Complete")["deathReason"], DeathText::OBSTACLE);
     EXPECT_EQ(host.analytics.latest("Level Complete")["hasTapTutorial"], "0");
 
@@ -71,7 +72,8 @@ TEST_F(WholeRunTest, LeavingARunSpendsItsPotionsAndSavesItsFigures)
     EXPECT_EQ(saves.getString("potions"), "2*0|1*0|0*0|");
     EXPECT_EQ(saves.getInt("launches"), 4);
     EXPECT_EQ(saves.getInt("taps"), taps);
-    for (const char* key : {"swipes", "dies", "obstacles"})
+    EXPECT_EQ(saves.getInt("swipes"), swipes);
+    for (const char* key : {"dies", "obstacles"})
         EXPECT_EQ(saves.getInt(key), 1) << key;
 }
 

@@ -7,6 +7,8 @@
 #include "upgrade/SaveManager.h"
 #include "upgrade/UpgradeManager.h"
 
+#include <climits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -57,6 +59,16 @@ TEST_F(PrizeManagerTest, TheLastWaitRepeatsAndOnlyLongOnesBookAReminder)
     host.java.bookedNotifications.clear();
     gift.takeBonus();
     EXPECT_TRUE(booked.empty());
+}
+
+TEST_F(PrizeManagerTest, AWaitTooLongForTheSecondsOfAnIntIsCutToTheLongestThatFits)
+{
+    setConfig("AWARDS.awardTimes", "[2147483647]");
+    boot();
+    PrizeManager::instance->takeBonus();
+    EXPECT_EQ(PrizeManager::instance->getTimeLeft(), INT_MAX / 60 * 60);
+    ASSERT_EQ(host.java.bookedNotifications.size(), 1U);
+    EXPECT_EQ(host.java.bookedNotifications.front().delaySeconds, INT_MAX / 60 * 60);
 }
 
 TEST_F(PrizeManagerTest, TheCountdownDropsWholeDaysAndStopsAtZero)

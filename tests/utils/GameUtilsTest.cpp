@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <set>
 
 using namespace testing;
@@ -48,6 +49,20 @@ TEST(GameUtilsTest, DrawsCoverTheirRangeWithoutItsUpperEnd)
     EXPECT_EQ(GameUtils::drawModulo(0), 0);
 }
 
+TEST(GameUtilsTest, UniformDrawsAreThoseOfTheStandardDistributionOfFloats)
+{
+    GameUtils::initRandom(11);
+    std::mt19937 generator = GameUtils::randomGenerator;
+    std::uniform_real_distribution<float> standard;
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(GameUtils::random(), standard(generator)) << i;
+
+    GameUtils::initRandom(11);
+    generator = GameUtils::randomGenerator;
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(GameUtils::between(0, 2500), static_cast<int>(standard(generator) * 2500.f)) << i;
+}
+
 TEST(GameUtilsTest, IntegerDrawsFollowTheClockUnlessTheSeedIsFixed)
 {
     const auto firstDraw = [](std::optional<std::uint32_t> seed, std::chrono::seconds now) {
@@ -62,6 +77,14 @@ TEST(GameUtilsTest, IntegerDrawsFollowTheClockUnlessTheSeedIsFixed)
     EXPECT_EQ(GameUtils::draw(), lrand48());
     EXPECT_EQ(firstDraw(7, 1234s), firstDraw(7, 9999s));
     EXPECT_NE(firstDraw(7, 1234s), firstDraw(8, 1234s));
+
+    // Seeded again, the integer draws of a game with a fixed seed go on differently, and leave the uniform ones be.
+    GameUtils::initRandom(7);
+    const long first = GameUtils::draw();
+    const std::mt19937 generator = GameUtils::randomGenerator;
+    GameUtils::seedDraws();
+    EXPECT_NE(GameUtils::draw(), first);
+    EXPECT_EQ(GameUtils::randomGenerator, generator);
 }
 
 TEST(GameUtilsTest, Geometry)

@@ -3,7 +3,6 @@
 #include "display/animation/AnimatedNode.h"
 #include "objects/character/SheepObject.h"
 #include "utils/GameUtils.h"
-#include "utils/MinMaxData.h"
 
 using namespace engine;
 
@@ -14,14 +13,19 @@ constexpr int SPARK_COUNT = 25;
 constexpr float SPARK_FPS = 30;
 /// About how long a spark rests between two twinkles.
 constexpr int REST_FRAMES = 100;
-constexpr MinMaxData TWINKLE_PERIOD{0.9f * 3.3f, 1.1f * 3.3f};
 constexpr float RING_RADIUS = 0.85f * SheepObject::OUTER_RADIUS;
 
-void placeOnRing(Node& spark)
+void placeOnRing(Node& spark, float degrees)
 {
     Vec2 position{0, RING_RADIUS};
-    GameUtils::rotatePoint(position, 360 * GameUtils::random());
+    GameUtils::rotatePoint(position, degrees);
     spark.setPosition(position);
+}
+
+/// From 0.9 to 1.1 times 3.3 s.
+float drawTwinklePeriod()
+{
+    return (GameUtils::random() * (1.1f - 0.9f) + 0.9f) * 3.3f;
 }
 
 } // namespace
@@ -39,8 +43,9 @@ void LuckPotionSprite::addSpark()
     AnimatedNode* spark = addChild(AnimatedNode::create("luck potion particle", 1 / SPARK_FPS));
     spark->stopAtLastFrame();
     spark->setScale(0.85f);
-    // Those that twinkle from the start would otherwise do so at the character's middle, off the ring.
-    placeOnRing(*spark);
+    // Those that twinkle from the start would otherwise do so at the character's middle, off the ring. They are spread
+    // round it without a draw, which would move every number drawn after them.
+    placeOnRing(*spark, 360.f * static_cast<float>(m_animations.size()) / SPARK_COUNT);
     m_animations.push_back(spark);
 
     const int frames = spark->getFrameCount();
@@ -79,9 +84,9 @@ void LuckPotionSprite::update(float dt)
         AnimatedNode& spark = *m_animations[i];
         m_countdowns[i] -= isRunPaused() ? 0 : dt;
         if (m_countdowns[i] < 0) {
-            m_countdowns[i] = TWINKLE_PERIOD.getValue();
+            m_countdowns[i] = drawTwinklePeriod();
             spark.gotoAndPlay(0);
-            placeOnRing(spark);
+            placeOnRing(spark, 360 * GameUtils::random());
         }
         spark.setVisible(spark.getCurrentFrame() != spark.getLastFrame());
     }

@@ -36,8 +36,8 @@ MinMaxData factorRange(const BotConfig& config, int launches)
     float t = runs < 0 ? 0.f : 1.f;
     if (end != 0)
         t = std::clamp(runs / end, 0.f, 1.f);
-    return {std::lerp(config.startScoreRange.min, config.endScoreRange.min, t),
-            std::lerp(config.startScoreRange.max, config.endScoreRange.max, t)};
+    return {MinMaxData{config.startScoreRange.min, config.endScoreRange.min}.getValue(t),
+            MinMaxData{config.startScoreRange.max, config.endScoreRange.max}.getValue(t)};
 }
 
 } // namespace BotScoring

@@ -114,7 +114,8 @@ void parse(const ConfigReader& section, CardsChestsConfig& chests)
 
 void parse(const ConfigReader& section, AwardsConfig& awards)
 {
-    awards = {section["awardTimes"].minuteCounts(1), section["prizeAmount"].range()};
+    // Not bounded like the other waits: the gift schedule holds its seconds within an int itself.
+    awards = {section["awardTimes"].integers(1), section["prizeAmount"].range()};
 }
 
 void parse(const ConfigReader& section, SocialConfig& social)

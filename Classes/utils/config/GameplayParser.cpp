@@ -48,6 +48,7 @@ void parseSheepTables(const ConfigReader& section, SheepConfig& sheep)
 
     sheep.jumpSlomo.clear();
     for (const ConfigReader& row : section["jumpSlomo"].elements(1)) {
+        // Frame steps are divided by the slow motion: a row without one, or with none above zero, stops the game.
         sheep.jumpSlomo.push_back(
             {row.parseFloat("time"), row.parseFloat("minY"), row.parseFloat("maxY"), row.parsePositive("slomo")});
     }

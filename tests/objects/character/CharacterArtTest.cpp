@@ -166,7 +166,7 @@ TEST_F(CharacterArtTest, ALongRunEarnsEveryWordOfPraiseInTurn)
     boot();
 
     // The hurts follow a seed of their own, which what the menus drew meanwhile does not move.
-    GameUtils::initRandom(3);
+    GameUtils::initRandom(4);
     for (SheepData data : SheepObject::sheepTypes) {
         SheepHurts hurts(data, *SheepObject::createAnimation(&data));
         std::set<int> words{0};
