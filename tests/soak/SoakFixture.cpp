@@ -63,6 +63,12 @@ SoakFixture::SoakFixture(std::uint32_t worldSeed) : chance(worldSeed)
 
 void SoakFixture::expectBadAnswers()
 {
+    m_alwaysExcused = true;
+    allowComplaints();
+}
+
+void SoakFixture::allowComplaints()
+{
     // These two complain of a leaderboard that is malformed or lacks the player, and carry on.
     for (const char* file : COMPLAINING_FILES)
         diagnostics.allowAssertionsIn(file);
@@ -73,7 +79,7 @@ void SoakFixture::serveAs(StandInService::Behaviour behaviour)
     service.behave(behaviour);
     m_serviceLies = behaviour != StandInService::Behaviour::Normal;
     if (m_serviceLies && !std::exchange(m_excused, true))
-        expectBadAnswers();
+        allowComplaints();
 }
 
 SoakFixture::~SoakFixture()
@@ -169,7 +175,7 @@ void SoakFixture::relaunch()
     shutDown();
     network.dropRequests();
     // What the lies brought lives in no save, so a new game that hears the truth has nothing to complain of.
-    if (m_excused && !m_serviceLies) {
+    if (m_excused && !m_serviceLies && !m_alwaysExcused) {
         m_excused = false;
         for (const char* file : COMPLAINING_FILES)
             diagnostics.forbidAssertionsIn(file);

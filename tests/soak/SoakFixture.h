@@ -53,6 +53,7 @@ protected:
 
 private:
     void populateService();
+    void allowComplaints();
     void answerAsHost();
     void watch();
     void watchHearing();
@@ -64,6 +65,8 @@ private:
     std::set<std::string> m_screensSeen;
     DeafnessWatch m_hearing;
     bool m_serviceLies = false;
-    /// The game may complain of what the service says.
+    /// The game may complain of what the service says, since it lied.
     bool m_excused = false;
+    /// The test expects bad answers throughout, so no relaunch takes the excuse back.
+    bool m_alwaysExcused = false;
 };

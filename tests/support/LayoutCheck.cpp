@@ -11,7 +11,6 @@
 #include "engine/input/Menu.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "support/NodeSearch.h"
 
@@ -45,15 +44,6 @@ struct Element {
     [[nodiscard]] float margin() const { return dynamic_cast<const MenuItem*>(node) ? BUTTON_MARGIN : LABEL_MARGIN; }
 };
 
-std::string textOf(const Node& node)
-{
-    if (const auto* label = dynamic_cast<const Label*>(&node))
-        return label->getText();
-    if (const auto* richText = dynamic_cast<const RichText*>(&node))
-        return richText->getText();
-    return {};
-}
-
 /// A label by its text, a button by its resting picture; empty for anything else.
 std::string nameOf(const Node& node)
 {
@@ -66,7 +56,7 @@ std::string nameOf(const Node& node)
             return std::string(static_cast<const Sprite*>(part)->getFrameName());
         return {};
     }
-    return textOf(node);
+    return NodeSearch::textOf(node);
 }
 
 template <typename T>

@@ -10,15 +10,6 @@ using namespace engine;
 
 namespace {
 
-std::string textOf(const Node& node)
-{
-    if (const auto* label = dynamic_cast<const Label*>(&node))
-        return label->getText();
-    if (const auto* richText = dynamic_cast<const RichText*>(&node))
-        return richText->getText();
-    return {};
-}
-
 void collect(Node& node, const std::function<bool(Node&)>& matches, std::vector<Node*>& found)
 {
     if (!node.isVisible())
@@ -35,6 +26,15 @@ void collect(Node& node, const std::function<bool(Node&)>& matches, std::vector<
 }
 
 } // namespace
+
+std::string NodeSearch::textOf(const Node& node)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return label->getText();
+    if (const auto* richText = dynamic_cast<const RichText*>(&node))
+        return richText->getText();
+    return {};
+}
 
 std::vector<Node*> NodeSearch::showing(Node& root, const std::function<bool(Node&)>& matches)
 {

@@ -15,6 +15,8 @@ namespace NodeSearch {
 [[nodiscard]] std::vector<engine::Node*> withText(engine::Node& root, std::string_view text);
 [[nodiscard]] std::vector<engine::Node*> withFrame(engine::Node& root, std::string_view frameName);
 [[nodiscard]] std::vector<std::string> texts(engine::Node& root);
+/// The text of a label or of rich text; empty for any other node.
+[[nodiscard]] std::string textOf(const engine::Node& node);
 
 template <typename T>
 [[nodiscard]] std::vector<T*> ofType(engine::Node& root)
