@@ -1,7 +1,5 @@
 #include "social/SListener.h"
 
-#include "display/gui/MenuManager.h"
-#include "display/gui/popups/FacebookInstallMenu.h"
 #include "engine/core/Log.h"
 #include "social/SocialEvent.h"
 
@@ -35,9 +33,5 @@ void SListener::onShareState(const platform::ShareAnswer& answer)
         logShareState(answer);
         if (answer.state == ShareState::Success)
             reportEvent("success", "Share", "Twitter");
-        // The editor has closed as though the post had gone. A post that cannot go says so, as a share to friends
-        // does, with the notice that sharing needs an app that is not there.
-        if (answer.state == ShareState::Fail && MenuManager::instance)
-            MenuManager::instance->show(MenuManager::instance->facebookInstallMenu);
     });
 }

@@ -3,8 +3,7 @@
 #include "platform/SharePlugin.h"
 #include "social/MainThread.h"
 
-/// Hears, on any thread, how a post through the share plug-in is getting on. It logs every state, reports a success and
-/// tells the player of a failure.
+/// Hears, on any thread, how a post through the share plug-in is getting on. It logs every state and reports a success.
 class SListener : public platform::ShareListener {
 public:
     void onShareState(const platform::ShareAnswer& answer) override;

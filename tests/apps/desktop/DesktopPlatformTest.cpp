@@ -9,6 +9,7 @@
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
+#include "upgrade/SaveManager.h"
 
 TEST(DesktopHostTest, TheCountryComesFromTheLocale)
 {
@@ -52,7 +53,8 @@ TEST_F(DesktopPlatformTest, WhatItLacksEndsInTheGamesOwnNotices)
     EXPECT_TRUE(menus.noInternetMenu->getIsActive());
 }
 
-TEST_F(DesktopPlatformTest, ATweetThatCannotGoSaysSo)
+// The game has no notice for a tweet that cannot go: it is logged, and counts as a tweet begun.
+TEST_F(DesktopPlatformTest, ATweetThatCannotGoIsLoggedAndLeavesTheOfferRunning)
 {
     bootOn({});
     fallWithScore(3);
@@ -61,8 +63,10 @@ TEST_F(DesktopPlatformTest, ATweetThatCannotGoSaysSo)
     tapFrame("button yes.png");
     runFor(1);
     EXPECT_TRUE(MenuManager::instance->twitterMenu->getIsNotActive());
-    EXPECT_TRUE(showsText("Install Facebook App to share your results to Facebook!"));
-    EXPECT_FALSE(ResultMenu::instance->isInCorner()) << "the notice holds the revive offer";
+    EXPECT_TRUE(diagnostics.hasLogged("SharePlugin::onShareState fail"));
+    EXPECT_FALSE(MenuManager::instance->facebookInstallMenu->getIsActive());
+    EXPECT_EQ(SaveManager::instance->getInt("twitterShareCount"), 1);
+    EXPECT_TRUE(runUntil([] { return ResultMenu::instance->isInCorner(); }, 10)) << "the offer's wait goes on";
 }
 
 TEST_F(DesktopPlatformTest, ALoginSucceedsOnlyWhenTheAddressNamesThePlayer)

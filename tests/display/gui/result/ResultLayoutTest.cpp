@@ -21,6 +21,9 @@ namespace {
 constexpr float PHOTO_REACH_RIGHT = 743;
 constexpr float BOARD_BELOW_TOP = 55;
 constexpr float PHOTO_BELOW_TOP = 11;
+// Where the frame's picture leaves its window open, in the frame's own units.
+constexpr Vec2 FRAME_WINDOW_UPPER_LEFT{26, 337};
+constexpr float FRAME_WINDOW_WIDTH = 268;
 
 class ResultLayoutTest : public ScreenFixture, public testing::WithParamInterface<PixelSize> {
 protected:
@@ -42,6 +45,14 @@ protected:
                 frame.convertToWorldSpace({0, size.height}), frame.convertToWorldSpace({size.width, size.height})};
     }
 
+    /// The window in the frame through which the snapshot shows, on the screen: its upper left and upper right corners.
+    [[nodiscard]] std::array<Vec2, 2> windowTop() const
+    {
+        const Node& frame = photoFrame();
+        return {frame.convertToWorldSpace(FRAME_WINDOW_UPPER_LEFT),
+                frame.convertToWorldSpace(FRAME_WINDOW_UPPER_LEFT + Vec2{FRAME_WINDOW_WIDTH, 0})};
+    }
+
     /// The end rock holds a copy of the character, which must not show a second time beside the photo.
     void expectCaughtCharacterBehindPhoto(const char* phase) const
     {
@@ -58,11 +69,26 @@ protected:
         const std::array<Vec2, 4> corners = photoCorners();
         const float right = std::ranges::max(corners, {}, &Vec2::x).x;
         EXPECT_LE(right, PHOTO_REACH_RIGHT) << phase;
-        // The upper left corner shows below the top. The upper right one reaches past the top of a 960 high screen,
-        // under the blood corner, and shows on a taller one.
+        // The upper left corner shows below the top. The frame's upper right one reaches past the top of a 960 high
+        // screen and shows on a taller one.
         const Vec2 upperLeft = corners[2];
         EXPECT_LE(upperLeft.y, GameUtils::screenHeight - PHOTO_BELOW_TOP * std::min(GameUtils::screenFactor, 1.f))
             << phase;
+        expectPictureLeavesTheTopOnlyUnderTheSplash(phase);
+    }
+
+    /// Where the frame's window rises past the top of the screen, the praise's splash covers it.
+    void expectPictureLeavesTheTopOnlyUnderTheSplash(const char* phase) const
+    {
+        const auto [upperLeft, upperRight] = windowTop();
+        const float top = GameUtils::screenHeight;
+        if (upperRight.y <= top)
+            return;
+        const Node* splash = findFrame("blood corner.png");
+        ASSERT_NE(splash, nullptr) << phase;
+        const float leavesAt =
+            upperLeft.x + (top - upperLeft.y) * (upperRight.x - upperLeft.x) / (upperRight.y - upperLeft.y);
+        EXPECT_GE(leavesAt, NodeSearch::boundsOnScreen(*splash).x) << phase;
     }
 };
 
