@@ -107,13 +107,28 @@ void MenuManager::show(GameScene* screen)
 
     if (layer == FULL_SCREEN_LAYER)
         hide(std::vector<GameScene*>{localNotificationWarning});
+    // A chest's price, its level and its cards' prizes are settled when its screen closes: replacing it would lose
+    // the cards that are not yet collected.
+    if (m_active[layer] && m_active[layer] == chestMenu) {
+        wait(screen);
+        return;
+    }
     hideLayer(layer);
     m_active[layer] = screen;
     screen->show();
 }
 
+void MenuManager::wait(GameScene* screen)
+{
+    if (!isWaiting(screen)) {
+        engine::log("%s waits for the chest", screen->getName().c_str());
+        m_waiting.push_back(screen);
+    }
+}
+
 void MenuManager::hide(GameScene* screen)
 {
+    std::erase(m_waiting, screen);
     if (!isMenuActive(screen))
         return;
 
@@ -130,6 +145,8 @@ void MenuManager::hide()
 
 void MenuManager::hide(const std::vector<GameScene*>& keep)
 {
+    // Had they come up, they would go now.
+    std::erase_if(m_waiting, [&](const GameScene* screen) { return GameUtils::indexOf(keep, screen) < 0; });
     for (int layer = 0; layer < LAYER_COUNT; ++layer) {
         if (GameUtils::indexOf(keep, m_active[layer]) < 0)
             hideLayer(layer);
@@ -146,6 +163,11 @@ void MenuManager::hideLayer(int layer)
 bool MenuManager::isMenuActive(const GameScene* screen) const
 {
     return screen && GameUtils::indexOf(m_active, screen) >= 0;
+}
+
+bool MenuManager::isWaiting(const GameScene* screen) const
+{
+    return GameUtils::indexOf(m_waiting, screen) >= 0;
 }
 
 int MenuManager::getActiveMenusCount() const
@@ -171,7 +193,22 @@ void MenuManager::update(float dt)
         if (screen)
             screen->update(dt);
     }
+    showWaitingScreens();
     showNotificationsIfDue();
+}
+
+void MenuManager::showWaitingScreens()
+{
+    // One at a time on each layer, so that none is replaced before it was seen.
+    for (std::size_t index = 0; index < m_waiting.size();) {
+        GameScene* screen = m_waiting[index];
+        if (m_active.at(screen->getLayer())) {
+            ++index;
+            continue;
+        }
+        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(index));
+        show(screen);
+    }
 }
 
 void MenuManager::showNotificationsIfDue()

@@ -75,15 +75,18 @@ public:
     UnreadableSaveMenu* unreadableSaveMenu = nullptr;
 
     /// Replaces whatever is on the screen's layer. A full-screen menu also closes everything above it, except the
-    /// notification warning. Null hides everything.
+    /// notification warning. Null hides everything. A screen asked onto the layer of an open chest waits, and comes up
+    /// once that layer is free.
     void show(GameScene* screen);
-    /// Hiding a full-screen menu hides everything. A screen that is not up is left alone.
+    /// Hiding a full-screen menu hides everything. A screen that is not up is left alone, and no longer waits.
     void hide(GameScene* screen);
     void hide();
-    /// Hides every screen that is not in the list.
+    /// Hides every screen that is not in the list, and forgets those of them that wait.
     void hide(const std::vector<GameScene*>& keep);
 
     [[nodiscard]] bool isMenuActive(const GameScene* screen) const;
+    /// Asked for while an open chest held its layer, and not yet up.
+    [[nodiscard]] bool isWaiting(const GameScene* screen) const;
     /// The full-screen menu that is up, or null.
     [[nodiscard]] GameScene* getCurrentMenu() const { return m_active[0]; }
     /// What is up on each layer; null where nothing is.
@@ -101,10 +104,14 @@ private:
     template <typename Screen>
     void create(Screen*& screen, const char* name);
     void hideLayer(int layer);
+    void wait(GameScene* screen);
+    void showWaitingScreens();
     void showNotificationsIfDue();
 
     std::vector<engine::Ref<GameScene>> m_screens;
     bool m_closing = false;
     Layers m_active{};
     Layers m_previous{};
+    /// In the order in which they were asked for.
+    std::vector<GameScene*> m_waiting;
 };

@@ -3,12 +3,17 @@
 #include "display/gui/AlignedIconText.h"
 #include "display/gui/NodePulsar.h"
 #include "display/gui/Widgets.h"
+#include "display/gui/chest/ChestMenu.h"
 #include "display/gui/mainmenu/MainMenu.h"
 #include "display/gui/popups/LocalNotificationWarning.h"
+#include "display/gui/popups/NoAdsMenu.h"
+#include "display/gui/popups/NoInternetMenu.h"
 #include "display/gui/settings/SettingsMenu.h"
 #include "support/GameFixture.h"
 #include "upgrade/SaveManager.h"
 #include "utils/GameUtils.h"
+
+#include <span>
 
 using namespace engine;
 
@@ -76,6 +81,46 @@ TEST_F(MenuManagerTest, EachLayerHoldsOneScreenAndRemembersTheOneBefore)
     menus().show(second);
     EXPECT_EQ(second->getShowCount(), 1);
     EXPECT_EQ(menus().getPreviousMenu(2), second);
+}
+
+TEST_F(MenuManagerTest, WhatIsAskedOntoAnOpenChestsLayerWaitsAndComesUpInTurn)
+{
+    GameScene* chest = menus().chestMenu;
+    GameScene* noAds = menus().noAdsMenu;
+    GameScene* noInternet = menus().noInternetMenu;
+    show(0);
+    menus().show(chest);
+    for (GameScene* notice : {noAds, noInternet, noAds})
+        menus().show(notice);
+    step();
+    EXPECT_TRUE(chest->getIsActive());
+    EXPECT_FALSE(noAds->getIsActive());
+    EXPECT_EQ(menus().getPreviousMenu(3), chest);
+    EXPECT_TRUE(menus().isWaiting(noAds) && menus().isWaiting(noInternet));
+
+    // The chest leaves, and each notice comes up once, after the one before it has gone.
+    menus().hide(chest);
+    step();
+    EXPECT_EQ(menus().getActiveMenus()[3], noAds);
+    EXPECT_EQ(menus().getPreviousMenu(3), nullptr);
+    menus().hide(noAds);
+    step();
+    EXPECT_EQ(menus().getActiveMenus()[3], noInternet);
+    menus().hide(noInternet);
+    step();
+    EXPECT_EQ(menus().getActiveMenus()[3], nullptr);
+    EXPECT_EQ(noAds->getShowCount(), 1);
+
+    // A notice that waits goes wherever it would have gone had it been up.
+    menus().show(chest);
+    menus().show(noAds);
+    menus().hide(noAds);
+    menus().show(noInternet);
+    show(0);
+    step();
+    EXPECT_FALSE(chest->getIsActive());
+    EXPECT_FALSE(menus().isWaiting(noAds) || menus().isWaiting(noInternet));
+    EXPECT_THAT(std::span(menus().getActiveMenus()).subspan(1), testing::Each(nullptr));
 }
 
 TEST_F(MenuManagerTest, TheBackKeyWaitsHalfARealSecond)

@@ -3,10 +3,12 @@
 #include "AppScene.h"
 #include "LevelScene.h"
 #include "display/animation/LayerData.h"
+#include "display/gui/MenuManager.h"
 #include "display/gui/chest/ChestBar.h"
 #include "display/gui/chest/ChestCard.h"
 #include "display/gui/chest/ChestPrizes.h"
 #include "display/gui/chest/WinScreen.h"
+#include "display/gui/popups/CountryPositionMenu.h"
 #include "display/gui/potions/PotionsMenu.h"
 #include "display/gui/shop/BaseLineSlot.h"
 #include "display/gui/shop/ItemPicture.h"
@@ -31,6 +33,23 @@ public:
         setConfig("CARDS_CHESTS.prizeProbabilities." + kind, odds);
     }
 
+    /// The player's first golden chest then holds a hand item, a score potion and crystals.
+    void stackTheDeckForAFirstChest()
+    {
+        stackTheDeck("silver", R"({"luckPotion": 0, "scorePotion": 0, "crystall": 1, "exp2": 0, "collectable": 0})");
+    }
+
+    /// After a run of 57 coins: the chest cost its 50 once, and each of its three cards paid.
+    void expectTheFirstChestPaidOnceAndInFull()
+    {
+        restart();
+        EXPECT_EQ(wallet().getLevel(), 1);
+        EXPECT_EQ(wallet().getExp(), 7);
+        EXPECT_EQ(wallet().getCrystalls(), 50);
+        EXPECT_EQ(SaveManager::instance->getString("potions"), "0*0|1*0|0*0|");
+        EXPECT_FALSE(slot(LineKind::Hand, 1).isLocked());
+    }
+
     void leaveResultScreen()
     {
         runFor(4);
@@ -42,7 +61,7 @@ public:
 
 TEST_F(ChestMenuTest, AFullBarOpensAChestWhoseCardsPay)
 {
-    stackTheDeck("silver", R"({"luckPotion": 0, "scorePotion": 0, "crystall": 1, "exp2": 0, "collectable": 0})");
+    stackTheDeckForAFirstChest();
     boot();
     fallWithScore(57);
     skipToButtons();
@@ -51,13 +70,75 @@ TEST_F(ChestMenuTest, AFullBarOpensAChestWhoseCardsPay)
                                                             testing::Field(&ChestPrize::reward, Crystall)));
     leaveResultScreen();
 
-    restart();
-    EXPECT_EQ(wallet().getLevel(), 1);
-    EXPECT_EQ(wallet().getExp(), 7);
-    EXPECT_EQ(wallet().getCrystalls(), 50);
-    EXPECT_EQ(SaveManager::instance->getString("potions"), "0*0|1*0|0*0|");
-    EXPECT_FALSE(slot(LineKind::Hand, 1).isLocked());
+    expectTheFirstChestPaidOnceAndInFull();
 }
+
+/// A notice that the host or the network sends while a chest is open.
+struct LateNotice {
+    const char* name;
+    void (*arrive)(RecordingPlatform& host);
+    const char* text;
+
+    friend void PrintTo(const LateNotice& notice, std::ostream* out) { *out << notice.name; }
+};
+
+void failTheVideo(RecordingPlatform& host)
+{
+    host.java.videoListener->onVideoFail();
+}
+
+void failTheLoginOffline(RecordingPlatform& host)
+{
+    host.social.listener->onLogin(false, "net::ERR_INTERNET_DISCONNECTED");
+}
+
+void tellTheCountryPosition(RecordingPlatform& /*host*/)
+{
+    CountryPositionMenu::instance->initData(3, "Wales");
+    MenuManager::instance->show(MenuManager::instance->countryPositionMenu);
+}
+
+class ALateNoticeTest : public ChestMenuTest, public testing::WithParamInterface<LateNotice> {};
+
+TEST_P(ALateNoticeTest, WaitsUntilEveryCardOfTheChestHasPaid)
+{
+    stackTheDeckForAFirstChest();
+    boot();
+    fallWithScore(57);
+    runFor(0.8f);
+    tapText("Revive"); // A video that the host may report as failed long after.
+    ASSERT_EQ(host.java.videosShown, 1);
+    skipToButtons();
+    openChest();
+    const std::vector<ChestCard*> cards = ChestMenu::instance->getCards();
+    ASSERT_EQ(cards.size(), 3U);
+    turnCard(cards[0]);
+    collectPrize();
+
+    GetParam().arrive(host);
+    runFor(1);
+    ASSERT_TRUE(ChestMenu::instance->getIsActive());
+    EXPECT_FALSE(showsText(GetParam().text));
+    for (const ChestCard* card : {cards[1], cards[2]}) {
+        turnCard(card);
+        collectPrize();
+    }
+    ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsNotActive(); }, 3));
+    ASSERT_TRUE(runUntil([this] { return showsText(GetParam().text); }, 1));
+    runFor(0.6f);
+    screenshot(std::string("late notice ") + GetParam().name);
+    tapText("Back");
+    leaveResultScreen();
+
+    expectTheFirstChestPaidOnceAndInFull();
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, ALateNoticeTest,
+                         testing::Values(LateNotice{"NoVideo", failTheVideo, "No ads\navailable\nat the moment!"},
+                                         LateNotice{"NoInternet", failTheLoginOffline,
+                                                    "No internet\nconnection\nfound!"},
+                                         LateNotice{"CountryPosition", tellTheCountryPosition, "Congratulations!"}),
+                         [](const testing::TestParamInfo<LateNotice>& info) { return std::string(info.param.name); });
 
 TEST_F(ChestMenuTest, CoinsFromCardsJoinTheRunsCoinsOnce)
 {

@@ -1,7 +1,9 @@
 #include "display/gui/wheel/SpinWheel.h"
 
 #include "display/fx/FireworkParticle.h"
+#include "display/gui/MenuManager.h"
 #include "display/gui/chest/ChestMenu.h"
+#include "display/gui/popups/NoAdsMenu.h"
 #include "display/gui/shop/Shop.h"
 #include "display/gui/wheel/WheelSector.h"
 #include "engine/storage/KeyValueStore.h"
@@ -224,6 +226,38 @@ TEST_F(SpinWheelTest, WithoutTokensItOffersAVideoAndATapBesideLeaves)
     runFor(1.2f);
     EXPECT_TRUE(showsText("59"));
     EXPECT_FALSE(showsText("Watch\nvideo"));
+}
+
+TEST_F(SpinWheelTest, AVideosFailureThatArrivesDuringTheChestWaitsForItsCards)
+{
+    presetSaved("crystall", 49);
+    presetSaved("spinAmount", 20);
+    bootToMenu();
+    advanceClock(std::chrono::minutes(10));
+    runFor(1.5f);
+    openWheel();
+    tapText("Watch\nvideo");
+    host.java.videoListener->onVideoCompleted();
+    runFor(1.2f);
+    tapText("Buy\nspins");
+    ASSERT_EQ(UpgradeManager::instance->getTokens(), 1);
+    ASSERT_TRUE(runUntil([] { return wheel().canRotate(); }, 2));
+    tap(screenCenter());
+    ASSERT_TRUE(runUntil([] { return ChestMenu::instance->getIsActive(); }, 6));
+
+    // The host tells of a failure after all; the video was still marked as asked for.
+    host.java.videoListener->onVideoFail();
+    runFor(0.5f);
+    ASSERT_TRUE(ChestMenu::instance->getIsActive());
+    EXPECT_TRUE(MenuManager::instance->isWaiting(MenuManager::instance->noAdsMenu));
+    const ChestType won = ChestMenu::instance->getChestType();
+    EXPECT_EQ(emptyChest().size(), static_cast<std::size_t>(won) + 1);
+    EXPECT_TRUE(runUntil([] { return MenuManager::instance->noAdsMenu->getIsActive(); }, 0.1f));
+    EXPECT_TRUE(wheel().getIsActive());
+
+    restart();
+    EXPECT_EQ(UpgradeManager::instance->getTokens(), 0);
+    EXPECT_EQ(SaveManager::instance->getInt("spinAmount"), 21);
 }
 
 } // namespace
