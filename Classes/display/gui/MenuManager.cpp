@@ -113,6 +113,8 @@ void MenuManager::show(GameScene* screen)
         wait(screen);
         return;
     }
+    // Once up, it has been seen: a screen that later replaces it does not bring it back.
+    std::erase(m_waiting, screen);
     hideLayer(layer);
     m_active[layer] = screen;
     screen->show();

@@ -121,6 +121,18 @@ TEST_F(MenuManagerTest, WhatIsAskedOntoAnOpenChestsLayerWaitsAndComesUpInTurn)
     EXPECT_FALSE(chest->getIsActive());
     EXPECT_FALSE(menus().isWaiting(noAds) || menus().isWaiting(noInternet));
     EXPECT_THAT(std::span(menus().getActiveMenus()).subspan(1), testing::Each(nullptr));
+
+    // Asked for again between the chest's leaving and the next frame, a notice comes up then, and only then.
+    menus().show(chest);
+    menus().show(noAds);
+    menus().hide(chest);
+    menus().show(noAds);
+    EXPECT_TRUE(noAds->getIsActive());
+    EXPECT_FALSE(menus().isWaiting(noAds));
+    menus().show(noInternet);
+    menus().hide(noInternet);
+    step();
+    EXPECT_EQ(menus().getActiveMenus()[3], nullptr) << "a notice that was replaced does not come back";
 }
 
 TEST_F(MenuManagerTest, TheBackKeyWaitsHalfARealSecond)
