@@ -31,11 +31,11 @@ constexpr float FALL_SOUND_SKIP = 0.35f;
 constexpr std::array SHADE_STRENGTHS{0.f, 0.7f, 0.65f, 0.39f, 0.2f};
 constexpr int PRESET_TINTS = 4;
 
-/// The result screen's photo hides the character on the rock on a 960 high screen; the rock keeps as far below it on
-/// any other, and so do the points at which it catches a character.
+/// The result screen's photo hides the character on the rock on a 960 high screen; the rock keeps to it on any other,
+/// and so do the points at which it catches a character.
 Vec2 shiftWithThePhoto(Vec2 point)
 {
-    return point + Vec2{0, ResultRules::photoRise({GameUtils::screenWidth, GameUtils::screenHeight})};
+    return point + ResultRules::shiftOfWhatThePhotoHides({GameUtils::screenWidth, GameUtils::screenHeight});
 }
 
 bool diedTooHigh()

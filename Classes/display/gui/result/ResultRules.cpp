@@ -30,6 +30,8 @@ constexpr float DESIGN_HEIGHT = 960.f;
 constexpr float PHOTO_REST_HEIGHT = 0.67f;
 constexpr Vec2 PHOTO_CORNER{0.69f, 0.77f};
 constexpr float PHOTO_CORNER_SCALE = 0.85f;
+/// How far the middle of the paper's left edge stands left of the photo's middle when tilted in the corner.
+constexpr float PHOTO_LEFT_EDGE_REACH = 256.f;
 constexpr float BOARD_X = 95.f;
 constexpr float BOARD_HEIGHT = 0.75f;
 constexpr float BOARD_DROP = 15.f;
@@ -131,9 +133,10 @@ PanelPlace ResultRules::leaderboardPlace(Size screen, float halfHeight)
     return {{BOARD_X, std::min(height, highest)}, scale};
 }
 
-float ResultRules::photoRise(Size screen)
+Vec2 ResultRules::shiftOfWhatThePhotoHides(Size screen)
 {
-    return PHOTO_REST_HEIGHT * (screen.height - DESIGN_HEIGHT);
+    const float cornerShrink = PHOTO_CORNER_SCALE - photoInCorner(screen).scale;
+    return {cornerShrink * PHOTO_LEFT_EDGE_REACH, PHOTO_REST_HEIGHT * (screen.height - DESIGN_HEIGHT)};
 }
 
 std::vector<FlyingCoinPlan> ResultRules::planFlight(int amount)

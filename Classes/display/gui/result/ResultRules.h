@@ -59,8 +59,9 @@ namespace ResultRules {
 /// its middle. On a lower screen it shrinks like the photo but keeps as far below the top as on a 960 high one,
 /// because the HUD's coin counter there keeps its size.
 [[nodiscard]] PanelPlace leaderboardPlace(engine::Size screen, float halfHeight);
-/// How far the photo at rest stands above where it stands on a 960 high screen.
-[[nodiscard]] float photoRise(engine::Size screen);
+/// How far what the photo hides on a 960 high screen must move to stay hidden: up or down as the photo at rest, and
+/// right as the left edge of the photo in the corner, which a lower screen shrinks.
+[[nodiscard]] engine::Vec2 shiftOfWhatThePhotoHides(engine::Size screen);
 
 /// Splits an amount among at most about thirty coins that set off one after another.
 [[nodiscard]] std::vector<FlyingCoinPlan> planFlight(int amount);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -21,9 +22,12 @@ namespace {
 constexpr float PHOTO_REACH_RIGHT = 743;
 constexpr float BOARD_BELOW_TOP = 55;
 constexpr float PHOTO_BELOW_TOP = 11;
-// Where the frame's picture leaves its window open, in the frame's own units.
+// Where the frame's picture leaves its window open and where its paper begins, in the frame's own units.
 constexpr Vec2 FRAME_WINDOW_UPPER_LEFT{26, 337};
 constexpr float FRAME_WINDOW_WIDTH = 268;
+constexpr float FRAME_PAPER_LEFT = 12;
+// On a 640 x 960 screen the box reaches 61.7 units past the paper, which shows a hoof.
+constexpr float CHARACTER_PAST_PHOTOS_LEFT_EDGE = 62;
 
 class ResultLayoutTest : public ScreenFixture, public testing::WithParamInterface<PixelSize> {
 protected:
@@ -62,6 +66,22 @@ protected:
         const Vec2 onPhoto = frame.convertToNodeSpace(character);
         EXPECT_TRUE((Rect{0, 0, frame.getContentSize().width, frame.getContentSize().height}.contains(onPhoto)))
             << phase << ": the character on the rock stands at " << character.x << ", " << character.y;
+        if (ResultMenu::instance->isInCorner()) {
+            EXPECT_LE(characterPastPhotosLeftEdge(), CHARACTER_PAST_PHOTOS_LEFT_EDGE) << phase;
+        }
+    }
+
+    /// How far, on the screen, the box of the rock's character reaches out past the left edge of the photo's paper.
+    [[nodiscard]] float characterPastPhotosLeftEdge() const
+    {
+        const Node& frame = photoFrame();
+        const Rect box = NodeSearch::boundsOnScreen(*EndAnimation::instance->rock->getPart("Sheep"));
+        float leftmost = std::numeric_limits<float>::max();
+        for (const Vec2 corner :
+             {box.origin(), Vec2{box.right(), box.y}, Vec2{box.x, box.top()}, Vec2{box.right(), box.top()}})
+            leftmost = std::min(leftmost, frame.convertToNodeSpace(corner).x);
+        const float frameScale = frame.convertToWorldSpace({0, 0}).distanceTo(frame.convertToWorldSpace({1, 0}));
+        return (FRAME_PAPER_LEFT - leftmost) * frameScale;
     }
 
     void expectPanelsOnScreen(const char* phase) const

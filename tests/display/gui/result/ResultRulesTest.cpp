@@ -51,11 +51,11 @@ TEST(ResultRules, PanelsStandAsDesignedOnA960HighScreenAndShrinkOnlyOnALowerOne)
     const struct {
         float height;
         PanelPlace rest, corner, board;
-        float rise;
+        Vec2 shift;
     } cases[] = {
-        {960, {{320, 643.2f}, 1}, {{441.6f, 739.2f}, 0.85f}, {{95, 705}, 0.92f}, 0},
-        {1386.67f, {{320, 929.07f}, 1}, {{441.6f, 1010.43f}, 0.85f}, {{95, 969.19f}, 0.92f}, 285.87f},
-        {853.33f, {{320, 571.73f}, 0.8889f}, {{441.6f, 657.07f}, 0.7556f}, {{95, 620.52f}, 0.8178f}, -71.47f},
+        {960, {{320, 643.2f}, 1}, {{441.6f, 739.2f}, 0.85f}, {{95, 705}, 0.92f}, {0, 0}},
+        {1386.67f, {{320, 929.07f}, 1}, {{441.6f, 1010.43f}, 0.85f}, {{95, 969.19f}, 0.92f}, {0, 285.87f}},
+        {853.33f, {{320, 571.73f}, 0.8889f}, {{441.6f, 657.07f}, 0.7556f}, {{95, 620.52f}, 0.8178f}, {24.18f, -71.47f}},
     };
     const auto expectPlace = [](const PanelPlace& place, const PanelPlace& expected, const char* panel) {
         EXPECT_NEAR(place.position.x, expected.position.x, 0.01f) << panel;
@@ -68,7 +68,8 @@ TEST(ResultRules, PanelsStandAsDesignedOnA960HighScreenAndShrinkOnlyOnALowerOne)
         expectPlace(ResultRules::photoAtRest(screen), each.rest, "photo at rest");
         expectPlace(ResultRules::photoInCorner(screen), each.corner, "photo in the corner");
         expectPlace(ResultRules::leaderboardPlace(screen, BOARD_HALF_HEIGHT), each.board, "board");
-        EXPECT_NEAR(ResultRules::photoRise(screen), each.rise, 0.01f);
+        EXPECT_NEAR(ResultRules::shiftOfWhatThePhotoHides(screen).x, each.shift.x, 0.01f);
+        EXPECT_NEAR(ResultRules::shiftOfWhatThePhotoHides(screen).y, each.shift.y, 0.01f);
     }
 }
 
