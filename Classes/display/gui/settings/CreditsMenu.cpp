@@ -14,7 +14,7 @@ struct CreditLine {
 // The code, pictures, animations, tunes and effects were made for the game; these lines name what it takes from others.
 constexpr std::array<CreditLine, 5> CREDITS{{
     {"Brackenfold, 2026", 65},
-    {"Programming: on SDL2, FreeType and libcurl", 20},
+    {"Built with SDL2, FreeType and libcurl", 20},
     {"Type: Yanone Kaffeesatz, Liberation Sans", -25},
     {"Instruments: the FluidR3 GM sound font", -70},
     {"Thanks to Yanone, Red Hat, Frank Wen,\n"
