@@ -201,15 +201,10 @@ void MenuManager::update(float dt)
 
 void MenuManager::showWaitingScreens()
 {
-    // One at a time on each layer, so that none is replaced before it was seen.
-    for (std::size_t index = 0; index < m_waiting.size();) {
-        GameScene* screen = m_waiting[index];
-        if (m_active.at(screen->getLayer())) {
-            ++index;
-            continue;
-        }
-        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(index));
-        show(screen);
+    // One at a time on each layer, so that none is replaced before it was seen. Showing one takes it off the list.
+    for (GameScene* screen : std::vector(m_waiting)) {
+        if (!m_active.at(screen->getLayer()))
+            show(screen);
     }
 }
 

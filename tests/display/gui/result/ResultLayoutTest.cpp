@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -76,10 +75,7 @@ protected:
     {
         const Node& frame = photoFrame();
         const Rect box = NodeSearch::boundsOnScreen(*EndAnimation::instance->rock->getPart("Sheep"));
-        float leftmost = std::numeric_limits<float>::max();
-        for (const Vec2 corner :
-             {box.origin(), Vec2{box.right(), box.y}, Vec2{box.x, box.top()}, Vec2{box.right(), box.top()}})
-            leftmost = std::min(leftmost, frame.convertToNodeSpace(corner).x);
+        const float leftmost = frame.getTransformToWorld().inverse().apply(box).x;
         const float frameScale = frame.convertToWorldSpace({0, 0}).distanceTo(frame.convertToWorldSpace({1, 0}));
         return (FRAME_PAPER_LEFT - leftmost) * frameScale;
     }
